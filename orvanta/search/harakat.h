@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The eight Arabic harakat (U+064B fathatan .. U+0652 sukun): true when the
+// text is exactly one of them.
+bool IsHaraka(QStringView text);
+bool IsHaraka(QChar ch);
+
+// The typed word as a search without diacritics stores it: every character
+// whose code page 1256 code is 240 or more left out. Those are the harakat
+// and a few other marks of the code page's top rows; a character the code
+// page lacks counts as code 63 and stays.
+QString BareSearchWord(QStringView typed);
+
+// A verse text without its harakat, the text a search without diacritics
+// looks in.
+QString BareText(QStringView ayahText);
