@@ -15,6 +15,7 @@ packages="
     xvfb xauth
     libreoffice-writer libreoffice-dev
     desktop-file-utils hicolor-icon-theme
+    clang libfuzzer-14-dev libclang-rt-14-dev
 "
 
 missing=""
