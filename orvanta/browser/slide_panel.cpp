@@ -2,8 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/browser/build_runner.h"
-
-#include <QElapsedTimer>
+#include "orvanta/shell/phase_clock.h"
 
 namespace {
 
@@ -13,14 +12,13 @@ constexpr double kSlideStop = 30; // twips from the top
 
 bool SlidePanel(BuildRunner* builds, QWidget* panel, double step, qint64 milliseconds,
                 const std::function<void()>& eachStep) {
-    QElapsedTimer clock;
-    clock.start();
+    const qint64 start = PhaseClockMilliseconds();
     do {
         if (!builds->Yield())
             return false;
         if (const double top = twipsTop(panel); top > kSlideStop)
             setTwipsTop(panel, top - step);
         eachStep();
-    } while (clock.elapsed() < milliseconds);
+    } while (PhaseClockMilliseconds() - start < milliseconds);
     return true;
 }

@@ -16,6 +16,9 @@ public:
     void Stop() override;
 
     bool SoundSystemLoaded() const { return effect_ != nullptr; }
+    // The effect once made: it reads the file in the background and tells
+    // by its status when that is over.
+    const QSoundEffect* Effect() const { return effect_; }
 
 private:
     QSoundEffect* effect_ = nullptr;

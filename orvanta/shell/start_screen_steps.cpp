@@ -1,12 +1,12 @@
 #include "orvanta/shell/start_screen_steps.h"
 
+#include "orvanta/shell/phase_clock.h"
 #include "orvanta/shell/sound_player.h"
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/user_files.h"
 #include "orvanta/store/verse_file.h"
 
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QTimer>
@@ -19,12 +19,12 @@ constexpr int kWakeMilliseconds = 10;
 } // namespace
 
 void WaitYielding(int milliseconds, const std::function<bool()>& stop) {
-    const QDeadlineTimer deadline(milliseconds);
+    const qint64 end = PhaseClockMilliseconds() + milliseconds;
     QTimer wake;
     wake.start(kWakeMilliseconds);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    } while (!(stop && stop()) && !deadline.hasExpired());
+    } while (!(stop && stop()) && PhaseClockMilliseconds() < end);
 }
 
 QString GreetingSoundPath() {

@@ -6,8 +6,7 @@
 class SoundPlayer;
 
 // Lets the program handle its events for so many milliseconds, at least once,
-// or until stop() turns true. The time is measured on a monotonic clock, so a
-// wait that spans midnight or a change of the system clock ends on time.
+// or until stop() turns true. The time is the phase clock's.
 void WaitYielding(int milliseconds, const std::function<bool()>& stop);
 
 // The greeting sound: "besm.WAV" in the program folder when the verse file

@@ -9,6 +9,7 @@
 #include "orvanta/shell/text_box.h"
 #include "orvanta/store/app_dir.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/held_clock.h"
 #include "verses.h"
 
 #include <QLabel>
@@ -128,9 +129,12 @@ void TestBrowserBuilds::pageDuringARangeBuild() {
     QCOMPARE(twipsGeometry(c_->Text1), QRectF(0, 1150, 9549, 3605));
 }
 
+// The slide's clock moves on a millisecond a step: "بحث" is pressed 100
+// steps into the page's 400.
 void TestBrowserBuilds::searchDuringAPageSlide() {
     bool pressed = false;
-    QTimer::singleShot(100, this, [&] {
+    HeldClock clock(1);
+    clock.at(100, [&] {
         QVERIFY(window_->Builds()->Running());
         buildRange(*c_, 1);
         pressed = true;

@@ -10,21 +10,21 @@
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/text_box.h"
 #include "orvanta/store/app_dir.h"
+#include "support/posted_calls.h"
 #include "support/text_margins.h"
 #include "support/typing.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/held_clock.h"
 #include "verses.h"
 
 #include <QComboBox>
 #include <QCursor>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextBlock>
-#include <QTimer>
 
 namespace {
 
@@ -265,6 +265,8 @@ void TestBrowserWindow::slide_data() {
     QTest::newRow("below 30") << 12.0 << 12.0;
 }
 
+// The slide's clock moves on a millisecond each time the slide looks at it,
+// once a step: the panel is looked at 150 steps into the 400.
 void TestBrowserWindow::slide() {
     QFETCH(double, startTop);
     QFETCH(double, topWhileSliding);
@@ -272,14 +274,13 @@ void TestBrowserWindow::slide() {
     setTwipsTop(c_->Picture2_0, startTop);
     double seenTop = -1;
     QString seenText = QStringLiteral("not seen");
-    QTimer::singleShot(150, this, [&] {
+    HeldClock clock(1);
+    clock.at(150, [&] {
         seenTop = twipsGeometry(c_->Picture2_0).top();
         seenText = c_->Text1->Text() + c_->Label4->text();
     });
-    QElapsedTimer clock;
-    clock.start();
     chooseFromList(c_->Combo4, 10);
-    QVERIFY(clock.elapsed() >= 400);
+    QVERIFY(clock.now() >= 400);
     QCOMPARE(seenTop, topWhileSliding);
     QCOMPARE(seenText, QString()); // everything is cleared while sliding
     QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
@@ -288,18 +289,17 @@ void TestBrowserWindow::slide() {
 void TestBrowserWindow::choiceDuringTheSlide() {
     QVERIFY(showActive(*window_));
     bool chosen = false;
-    QTimer::singleShot(200, this, [&] {
+    HeldClock clock(1);
+    clock.at(200, [&] {
         QVERIFY(window_->Builds()->Running());
         chooseFromList(c_->Combo4, 7);
         chosen = true;
     });
-    QElapsedTimer clock;
-    clock.start();
     chooseFromList(c_->Combo4, 5);
     QVERIFY(chosen);
     // The second choice starts the slide's time again, and only its page is
     // read: never both pages, never one twice.
-    QVERIFY(clock.elapsed() >= 600);
+    QVERIFY(clock.now() >= 600);
     const QString page7 = PageText(builtVerseFile(), 7);
     QCOMPARE(c_->Text1->Text(), page7);
     QCOMPARE(c_->Label4->text(), QStringLiteral("هذه الصفحة رقم 7"));
@@ -317,7 +317,7 @@ void TestBrowserWindow::typingChoosesNothing() {
     typeText(combo->lineEdit(), QStringLiteral("12"));
     QTest::keyClick(combo->lineEdit(), Qt::Key_Return);
     c_->Combo1->setFocus(); // leaving the box chooses nothing either
-    QTest::qWait(50);
+    QVERIFY(waitForPostedCalls());
     QCOMPARE(combo->currentText(), QStringLiteral("12"));
     QCOMPARE(window_->ViewMode(), 0);
     QVERIFY(!c_->Text1->isVisible());

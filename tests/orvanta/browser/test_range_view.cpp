@@ -10,6 +10,7 @@
 #include "orvanta/shell/text_box.h"
 #include "orvanta/store/app_dir.h"
 #include "support/message_box_watcher.h"
+#include "support/posted_calls.h"
 #include "support/typing.h"
 #include "tests/orvanta/font_file.h"
 #include "verses.h"
@@ -271,7 +272,7 @@ void TestRangeView::noSurahChosen() {
     QCOMPARE(boxes.seen()[0].title, QStringLiteral("عفوا"));
     QCOMPARE(boxes.seen()[0].text, QStringLiteral("حدد السورة"));
     QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
-    QTest::qWait(100);
+    QVERIFY(waitForPostedCalls());
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(twipsGeometry(c_->Picture2_0), panel);
     QCOMPARE(c_->Text1->Text(), text);

@@ -572,7 +572,7 @@ void TestFindDialog::duringASearch() {
         }
         if (firings == 2000) {
             // The status line follows at the screen's pace.
-            QTest::qWait(40);
+            QTRY_VERIFY_WITH_TIMEOUT(c_->Label4->text().startsWith(status), 30000);
             statusSeen = c_->Label4->text();
             closeEnabled = c_->Picture2_0->isEnabled();
             pointer = find_->cursor().shape();

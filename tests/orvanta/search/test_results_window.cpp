@@ -467,13 +467,17 @@ void TestResultsWindow::closingEndsTheProgram() {
     browser.show();
     QVERIFY(showActive(*window_));
     window_->Menu().en->setEnabled(exitEnabled);
-    QTimer::singleShot(0, window_.get(), [this] { window_->close(); });
-    QTimer giveUp;
-    giveUp.setSingleShot(true);
-    connect(&giveUp, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-    giveUp.start(300);
+    // A call queued on giveUp is dropped with it, should the loop be left
+    // before it runs.
+    QObject giveUp;
+    QTimer::singleShot(0, window_.get(), [this, &giveUp] {
+        window_->close();
+        // Runs once the close and whatever it posted have been handled: the
+        // program has gone on then.
+        QMetaObject::invokeMethod(
+            &giveUp, [] { QCoreApplication::exit(7); }, Qt::QueuedConnection);
+    });
     const int code = QApplication::exec();
-    giveUp.stop();
     QTEST(code, "exitCode");
     QVERIFY(!window_->isVisible());
 }

@@ -1,7 +1,18 @@
 #include "orvanta/shell/sound_effect_player.h"
 
+#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+
+namespace {
+
+// The sound file has been read, and the playing it asked for begun or
+// found no device.
+bool loadingOver(const QSoundEffect* effect) {
+    return effect->status() == QSoundEffect::Ready || effect->status() == QSoundEffect::Error;
+}
+
+} // namespace
 
 // The greeting is played with Qt Multimedia; on a machine without a sound
 // device, as here, it plays nothing and the program goes on.
@@ -26,10 +37,12 @@ void TestSoundEffectPlayer::playAndStopWithoutSoundDevice() {
     SoundEffectPlayer player;
     player.Play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
     QVERIFY(player.SoundSystemLoaded());
-    QTest::qWait(200);
+    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.Effect()), 30000);
     player.Stop();
+    QVERIFY(!player.Effect()->isPlaying());
     player.Play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
-    QTest::qWait(50);
+    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.Effect()), 30000);
+    player.Stop();
 }
 
 QTEST_MAIN(TestSoundEffectPlayer)

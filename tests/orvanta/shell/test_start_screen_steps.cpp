@@ -2,6 +2,7 @@
 #include "orvanta/shell/start_screen_steps.h"
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/user_files.h"
+#include "tests/orvanta/held_clock.h"
 #include "touch_file.h"
 
 #include <QDir>
@@ -19,6 +20,7 @@ private slots:
     void initTestCase();
     void init();
     void waitLetsEventsRun();
+    void waitLastsItsTime();
     void waitBreaksOffWhenStopped();
     void greetingPath_data();
     void greetingPath();
@@ -42,18 +44,21 @@ void TestStartScreenSteps::init() {
     QFile::remove(LeftoverInstallerPath());
 }
 
+// The wait runs on the phase clock, held here: it lets the events run until
+// the clock has moved on by its time, and returns at the first look after.
 void TestStartScreenSteps::waitLetsEventsRun() {
+    HeldClock clock;
     int ticks = 0;
     QTimer tick;
-    connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
-    tick.start(50);
-    QElapsedTimer clock;
-    clock.start();
+    connect(&tick, &QTimer::timeout, [&] {
+        ++ticks;
+        clock.advance(50);
+    });
+    tick.start(0);
     WaitYielding(kActivationWaitMilliseconds, {});
-    const qint64 took = clock.elapsed();
-    QVERIFY2(took >= kActivationWaitMilliseconds, qPrintable(QString::number(took)));
-    QVERIFY2(took < kActivationWaitMilliseconds + 150, qPrintable(QString::number(took)));
-    QVERIFY(ticks >= 8);
+    tick.stop();
+    QCOMPARE(ticks, kActivationWaitMilliseconds / 50);
+    QCOMPARE(clock.now(), qint64(kActivationWaitMilliseconds));
 
     // A wait of nothing still lets the pending events run once.
     bool ran = false;
@@ -62,13 +67,34 @@ void TestStartScreenSteps::waitLetsEventsRun() {
     QVERIFY(ran);
 }
 
-void TestStartScreenSteps::waitBreaksOffWhenStopped() {
-    bool stop = false;
-    QTimer::singleShot(100, [&stop] { stop = true; });
+// Without a held clock the wait lasts its time on the monotonic clock.
+void TestStartScreenSteps::waitLastsItsTime() {
     QElapsedTimer clock;
     clock.start();
+    WaitYielding(100, {});
+    QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
+}
+
+// The clock stands still: only the stop can end the wait. Should it not, the
+// events that come after the stop move the clock on and are counted.
+void TestStartScreenSteps::waitBreaksOffWhenStopped() {
+    HeldClock clock;
+    bool stop = false;
+    int afterStop = 0;
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] {
+        if (stop) {
+            ++afterStop;
+            clock.advance(kActivationWaitMilliseconds);
+        }
+        stop = true;
+    });
+    tick.start(0);
     WaitYielding(kActivationWaitMilliseconds, [&stop] { return stop; });
-    QVERIFY2(clock.elapsed() < 250, qPrintable(QString::number(clock.elapsed())));
+    tick.stop();
+    QVERIFY(stop);
+    QCOMPARE(afterStop, 0);
+    QCOMPARE(clock.now(), qint64(0));
 }
 
 void TestStartScreenSteps::greetingPath_data() {
@@ -107,17 +133,29 @@ void TestStartScreenSteps::greetingOnceInstallerEveryTime() {
     QCOMPARE(player.played.size(), 1);
 }
 
+// The program ends during the wait: the wait breaks off, with no greeting and
+// no deletion, even once the wait's time would be over.
 void TestStartScreenSteps::noSoundNoDeletionOnceEnding() {
     FakeSoundPlayer player;
+    HeldClock clock;
     bool ending = false;
+    int afterEnd = 0;
     StartScreenSteps steps(player, [&ending] { return ending; });
     QVERIFY(touch(LeftoverInstallerPath()));
-    QTimer::singleShot(100, [&ending] { ending = true; });
-    QElapsedTimer clock;
-    clock.start();
+    QTimer tick;
+    connect(&tick, &QTimer::timeout, [&] {
+        if (ending) {
+            ++afterEnd;
+            clock.advance(kActivationWaitMilliseconds);
+        }
+        ending = true;
+    });
+    tick.start(0);
     steps.Form_Activate();
-    QVERIFY(clock.elapsed() < 250);
+    tick.stop();
+    QCOMPARE(afterEnd, 0);
     QVERIFY(player.played.isEmpty());
+    QVERIFY(!steps.GreetingDone());
     QVERIFY(QFile::exists(LeftoverInstallerPath()));
 }
 

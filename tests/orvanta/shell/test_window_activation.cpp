@@ -26,8 +26,11 @@ void TestWindowActivation::betweenProgramWindows() {
     QVERIFY(showActive(browser));
     QCOMPARE(activations.count(), 2);
     // Activating the window that is already active is no new activation.
+    // The window system's events come in order: once another window has
+    // become active, the request has been handled.
     browser.activateWindow();
-    QTest::qWait(20);
+    QWidget other;
+    QVERIFY(showActive(other));
     QCOMPARE(activations.count(), 2);
 }
 
@@ -43,7 +46,10 @@ void TestWindowActivation::popupsAreNoActivation() {
     popup.close();
     browser.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&browser));
-    QTest::qWait(20);
+    // The window system's events come in order: once another window has
+    // become active, whatever the pop-up's closing set going has been handled.
+    QWidget other;
+    QVERIFY(showActive(other));
     QCOMPARE(activations.count(), 1);
 }
 
@@ -60,11 +66,11 @@ void TestWindowActivation::messageBoxesAreNoActivation() {
     QVERIFY(QTest::qWaitForWindowActive(&box));
     box.close();
     QVERIFY(showActive(browser));
-    QTest::qWait(20);
-    QCOMPARE(activations.count(), 1);
-    // A window of the program in between still counts.
+    // A window of the program in between still counts. Once it is active the
+    // focus's way back from the box has been handled: still one activation.
     QWidget results;
     QVERIFY(showActive(results));
+    QCOMPARE(activations.count(), 1);
     QVERIFY(showActive(browser));
     QCOMPARE(activations.count(), 2);
 }

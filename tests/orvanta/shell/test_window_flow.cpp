@@ -16,8 +16,10 @@
 #include "orvanta/store/verse_file.h"
 #include "support/message_box_watcher.h"
 #include "support/platform_noise.h"
+#include "support/posted_calls.h"
 #include "support/recording_desktop.h"
 #include "support/show_active.h"
+#include "tests/orvanta/held_clock.h"
 #include "touch_file.h"
 
 #include <QAction>
@@ -66,6 +68,7 @@ private:
     void start();
     void startAndSettle();
     void step(const QString& name);
+    QWidget* activatedBy(const QString& step) const;
     QStringList visibleWindows() const;
     ResultsWindow* form1() const { return flow_->Form1(); }
     BrowserWindow* form2() const { return flow_->Form2(); }
@@ -160,8 +163,29 @@ void TestWindowFlow::step(const QString& name) {
         form1()->Menu().en->setEnabled(true);
     else
         QFAIL(qPrintable("no such step: " + name));
-    // Activations and what a close leaves behind are handled as events.
-    QTest::qWait(50);
+    // Activations and what a close leaves behind are handled as events: the
+    // window the step brings up has run its activation steps once it is the
+    // active one, and a close has been looked at once the calls posted
+    // meanwhile have run.
+    if (QWidget* window = activatedBy(name))
+        QVERIFY2(QTest::qWaitForWindowActive(window, 30000), qPrintable(name));
+    QVERIFY(waitForPostedCalls());
+}
+
+// The window a step makes the active one, or none.
+QWidget* TestWindowFlow::activatedBy(const QString& step) const {
+    if (step == "بحث" || step == "fik")
+        return form1()->FindDialogShown();
+    if (step == "تصفح" || step == "fis")
+        return form2();
+    if (step == "he")
+        return flow_->hola();
+    if (step == "رجوع") { // the search dialog comes up over an empty list
+        if (form1()->Controls().List1->count() < 1)
+            return form1()->FindDialogShown();
+        return form1();
+    }
+    return nullptr;
 }
 
 // Form3's loading creates the browser, its first sizing the results window,
@@ -218,35 +242,44 @@ void TestWindowFlow::greetingOnFirstActivationOnly() {
 }
 
 // "إنهاء" during the first half-second ends the program there and then:
-// no greeting, no deletion, every window gone.
+// no greeting, no deletion, every window gone. The phase clock stands still
+// until the click, so the click falls inside the wait however slowly the
+// machine runs; then it moves past the wait's end, so only the ending can
+// keep the greeting from sounding.
 void TestWindowFlow::endDuringTheFirstWait() {
     QVERIFY(touch(LeftoverInstallerPath()));
+    HeldClock clock;
     bool inWait = false;
-    QTimer::singleShot(150, this, [&] {
+    clock.at(0, [&] {
         inWait = flow_->Steps().Activations() == 1 && !flow_->Steps().GreetingDone();
         QTest::mouseClick(form3()->Picture2(0), Qt::LeftButton);
+        clock.advance(kActivationWaitMilliseconds);
     });
     start();
+    // The activation ran inside this wait: it is over once the test goes on.
     QTRY_COMPARE(ends_, 1);
     QVERIFY(inWait);
     QVERIFY(ProgramEnding());
-    QTest::qWait(600);
+    QVERIFY(waitForPostedCalls());
     QVERIFY(player_->played.isEmpty());
     QVERIFY(!flow_->Steps().GreetingDone());
     QVERIFY(QFile::exists(LeftoverInstallerPath()));
     QVERIFY(visibleWindows().isEmpty());
+    QCOMPARE(flow_->Steps().Activations(), 1);
     QCOMPARE(ends_, 1);
 }
 
 // "بحث" during the first half-second opens the results window and the
 // search dialog at once; the greeting still sounds when the wait is over.
 void TestWindowFlow::searchDuringTheFirstWait() {
+    HeldClock clock;
     QStringList shownAtOnce;
     bool inWait = false;
-    QTimer::singleShot(150, this, [&] {
+    clock.at(0, [&] {
         inWait = flow_->Steps().Activations() == 1 && !flow_->Steps().GreetingDone();
         QTest::mouseClick(form3()->Picture2(1), Qt::LeftButton);
         shownAtOnce = visibleWindows();
+        clock.advance(kActivationWaitMilliseconds);
     });
     start();
     QTRY_VERIFY(flow_->Steps().GreetingDone());
@@ -392,7 +425,7 @@ void TestWindowFlow::helpFromTheMenu() {
     form1()->Menu().help_1->trigger();
     QCOMPARE(desktop_.opened,
              QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(PROGRAM_DIR "/help.mht"))});
-    QTest::qWait(30);
+    QVERIFY(waitForPostedCalls());
     QVERIFY(boxes.seen().isEmpty());
 }
 

@@ -6,6 +6,11 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +23,30 @@ void writeFile(const QString& path, const QByteArray& bytes) {
 }
 
 constexpr char16_t kTatweel = u'\u0640';
+
+// While it lives, every file descriptor the process may have is taken: no
+// file opens, whoever runs the test.
+class NoFileCanBeOpened {
+public:
+    NoFileCanBeOpened() {
+        if (getrlimit(RLIMIT_NOFILE, &saved_) != 0)
+            qFatal("getrlimit: %s", std::strerror(errno));
+        const int lowestFree = ::open("/dev/null", O_RDONLY | O_CLOEXEC);
+        if (lowestFree < 0)
+            qFatal("open /dev/null: %s", std::strerror(errno));
+        ::close(lowestFree);
+        rlimit limit = saved_;
+        limit.rlim_cur = rlim_t(lowestFree);
+        if (setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            qFatal("setrlimit: %s", std::strerror(errno));
+    }
+    ~NoFileCanBeOpened() { setrlimit(RLIMIT_NOFILE, &saved_); }
+    NoFileCanBeOpened(const NoFileCanBeOpened&) = delete;
+    NoFileCanBeOpened& operator=(const NoFileCanBeOpened&) = delete;
+
+private:
+    rlimit saved_{};
+};
 
 } // namespace
 
@@ -135,20 +164,31 @@ void TestQuranTexts::emptyFileLoadsAsEmptyText() {
     QVERIFY(texts.Plain_Text.isEmpty());
 }
 
+// Data files that are there but cannot be opened load as empty texts, with
+// no message. They fail to open for any user, root included, while the
+// process may open no more files: the limit stands at the lowest free file
+// descriptor.
 void TestQuranTexts::unreadableFileLoadsAsEmptyText() {
-    if (QFileInfo(u"/"_qs).isWritable())
-        QSKIP("running as root: every file is readable");
     QTemporaryDir dir;
     writeFile(dir.filePath(kVocalizedFileName), "x 1/1 ");
     writeFile(dir.filePath(kPlainFileName), "x 1/1 ");
-    QFile::setPermissions(dir.filePath(kPlainFileName), {});
     QuranTexts texts;
+    texts.Vocalized_Text = u"stale"_qs;
+    texts.Plain_Text = u"stale"_qs;
     int shown = 0;
-    QCOMPARE(texts.Open_Moshaf_Data_File(dir.path(), [&](const VelisarMessage&) { ++shown; }),
-             LoadOutcome::Loaded);
+    LoadOutcome outcome = LoadOutcome::EndProgram;
+    {
+        const NoFileCanBeOpened limit;
+        QVERIFY(!QFile(dir.filePath(kPlainFileName)).open(QIODevice::ReadOnly));
+        outcome = texts.Open_Moshaf_Data_File(dir.path(), [&](const VelisarMessage&) { ++shown; });
+    }
+    QCOMPARE(outcome, LoadOutcome::Loaded);
     QCOMPARE(shown, 0);
-    QCOMPARE(texts.Vocalized_Text, u"x 1/1 "_qs);
+    QVERIFY(texts.Vocalized_Text.isEmpty());
     QVERIFY(texts.Plain_Text.isEmpty());
+    // And with the files open to it again, the same folder loads.
+    QCOMPARE(texts.Open_Moshaf_Data_File(dir.path(), {}), LoadOutcome::Loaded);
+    QCOMPARE(texts.Plain_Text, u"x 1/1 "_qs);
 }
 
 void TestQuranTexts::folderWithTrailingSeparator() {

@@ -1,6 +1,7 @@
 #include "common/twips_geometry.h"
 #include "finder_fixture.h"
 #include "support/message_box_watcher.h"
+#include "support/posted_calls.h"
 #include "support/typing.h"
 #include "velisar/window/popup_placement.h"
 #include "velisar/window/velisar_fonts.h"
@@ -530,7 +531,7 @@ void TestQuranWin::secondInstanceEndsSilently() {
     QVERIFY(!f.window.Form_Load());
     QVERIFY(f.window.isHidden());
     QCOMPARE(f.window.Tag(), QString());
-    QTest::qWait(50);
+    QVERIFY(waitForPostedCalls());
     QVERIFY(boxes.seen().isEmpty());
 
     first.unlock();
