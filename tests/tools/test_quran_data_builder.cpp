@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -64,6 +65,7 @@ private slots:
     void refusedTafsir_data();
     void refusedTafsir();
     void refusedSource();
+    void fileThatCannotBeReplacedLeavesEveryFileAsItWas();
 
 private:
     std::vector<int> counts_;
@@ -248,6 +250,31 @@ void TestQuranDataBuilder::refusedSource() {
     QVERIFY(!report.ok);
     QVERIFY(report.error.startsWith(dir.filePath(QStringLiteral("none.txt"))));
     QCOMPARE(readBytes(out + QStringLiteral("/qor")), QByteArray("kept"));
+}
+
+void TestQuranDataBuilder::fileThatCannotBeReplacedLeavesEveryFileAsItWas() {
+    // The last of the three files cannot be replaced: a folder stands in its
+    // place. The builder says the files were left as they were, and so they
+    // must be, the two before it included.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/Velisar.KRD/inside")));
+    writeBytes(out + QStringLiteral("/qor"), "the user's qor");
+    writeBytes(out + QStringLiteral("/VelisarT.KRD"), "the user's VelisarT.KRD");
+
+    QProcess builder;
+    builder.start(QStringLiteral(QURANDATA_PROGRAM),
+                  {QStringLiteral("--source"), kSource, QStringLiteral("--out"), out});
+    QVERIFY(builder.waitForFinished(120000));
+    QCOMPARE(builder.exitCode(), 1);
+    const QString said = QString::fromUtf8(builder.readAllStandardError());
+    QVERIFY2(said.contains(out + QStringLiteral("/Velisar.KRD: ")), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("qurandata: the data files were left as they were\n")),
+             qPrintable(said));
+    QCOMPARE(readBytes(out + QStringLiteral("/qor")), QByteArray("the user's qor"));
+    QCOMPARE(readBytes(out + QStringLiteral("/VelisarT.KRD")),
+             QByteArray("the user's VelisarT.KRD"));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestQuranDataBuilder)
