@@ -41,6 +41,8 @@ bool keepAside(const QString& path, const QString& aside, QString* error) {
     if (fs::copy_file(nativePath(path), nativePath(aside), ec))
         return true;
     *error = QString::fromStdString(ec.message());
+    if (ec != std::errc::file_exists)
+        QFile::remove(aside); // what a copy broken off left
     return false;
 }
 
