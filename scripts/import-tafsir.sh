@@ -18,15 +18,37 @@ done
 [ -n "$t1$t2" ] || { echo "import-tafsir: give --tafsir1 and/or --tafsir2" >&2; exit 2; }
 [ -x "$build/tools/qurandata/qurandata" ] || "$root/scripts/setup.sh"
 
+kept=$build/tafsir
 # Keep the tafsir already imported for the one not given now.
-[ -z "$t1" ] && [ -f "$build/tafsir/tafsir1.txt" ] && t1=$build/tafsir/tafsir1.txt
-[ -z "$t2" ] && [ -f "$build/tafsir/tafsir2.txt" ] && t2=$build/tafsir/tafsir2.txt
+[ -z "$t1" ] && [ -f "$kept/tafsir1.txt" ] && t1=$kept/tafsir1.txt
+[ -z "$t2" ] && [ -f "$kept/tafsir2.txt" ] && t2=$kept/tafsir2.txt
+
+# The files given now are copied beside their place in the build before the
+# data files change: a copy that fails then leaves everything as it was, and
+# once the data files carry the new tafsir only renames are left to do.
+trap 'rm -f "$kept/tafsir1.txt.new" "$kept/tafsir2.txt.new"' EXIT
+staged=""
+stage() { # FILE N
+    [ -n "$1" ] && [ "$1" != "$kept/tafsir$2.txt" ] || return 0
+    { mkdir -p "$kept" && cp "$1" "$kept/tafsir$2.txt.new"; } || {
+        echo "import-tafsir: cannot keep a copy of $1 in $kept; nothing was changed" >&2
+        exit 1
+    }
+    staged="$staged $2"
+}
+stage "$t1" 1
+stage "$t2" 2
+
 set -- --source "$build/quran-source" --out "$build/bin"
 [ -n "$t1" ] && set -- "$@" --tafsir1 "$t1"
 [ -n "$t2" ] && set -- "$@" --tafsir2 "$t2"
 "$build/tools/qurandata/qurandata" "$@"
 
-mkdir -p "$build/tafsir"
-[ -n "$t1" ] && [ "$t1" != "$build/tafsir/tafsir1.txt" ] && cp "$t1" "$build/tafsir/tafsir1.txt"
-[ -n "$t2" ] && [ "$t2" != "$build/tafsir/tafsir2.txt" ] && cp "$t2" "$build/tafsir/tafsir2.txt"
+for n in $staged; do
+    mv -f "$kept/tafsir$n.txt.new" "$kept/tafsir$n.txt" || {
+        echo "import-tafsir: the data files carry the new tafsir $n, but it could not be kept" \
+            "as $kept/tafsir$n.txt: the next build would go back to the old one" >&2
+        exit 1
+    }
+done
 echo "import-tafsir: done"

@@ -41,15 +41,15 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent) {
     c_ = CreateBrowserControls(this);
     resize(twipsToPixelSize(this, {kDesignWidth, kDesignHeight}));
 
-    builds_ = new BuildRunner(this);
-    pageView_ = new PageView(this, builds_);
-    verseIndex_ = new VerseIndex(this, builds_);
-    rangeView_ = new RangeView(this, builds_, verseIndex_);
-    connect(c_.Combo4, &QComboBox::activated, pageView_, &PageView::ShowChosenPage);
-    connect(c_.Combo1, &QComboBox::activated, rangeView_, &RangeView::Combo1_Click);
-    connect(c_.Combo2, &QComboBox::activated, rangeView_, &RangeView::Combo2_Click);
+    builds_ = std::make_unique<BuildRunner>(nullptr);
+    pageView_ = std::make_unique<PageView>(this, builds_.get());
+    verseIndex_ = std::make_unique<VerseIndex>(this, builds_.get());
+    rangeView_ = std::make_unique<RangeView>(this, builds_.get(), verseIndex_.get());
+    connect(c_.Combo4, &QComboBox::activated, pageView_.get(), &PageView::ShowChosenPage);
+    connect(c_.Combo1, &QComboBox::activated, rangeView_.get(), &RangeView::Combo1_Click);
+    connect(c_.Combo2, &QComboBox::activated, rangeView_.get(), &RangeView::Combo2_Click);
     connect(c_.Picture2[3], &PictureBox::clicked, c_.Command4, &QPushButton::click);
-    connect(c_.Command4, &QPushButton::clicked, rangeView_, &RangeView::Command4_Click);
+    connect(c_.Command4, &QPushButton::clicked, rangeView_.get(), &RangeView::Command4_Click);
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &BrowserWindow::Form_Activate);
     connect(c_.Picture2_0, &PictureBox::mouseMoved, this, [this] { Picture2_MouseMove(0); });
@@ -64,6 +64,8 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent) {
     Form_Load();
     Form_Resize();
 }
+
+BrowserWindow::~BrowserWindow() = default;
 
 double BrowserWindow::ScaleWidth() const {
     return width() * twipsPerPixel(this);

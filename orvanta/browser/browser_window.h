@@ -4,6 +4,7 @@
 
 #include <QPointer>
 #include <QWidget>
+#include <memory>
 
 class BuildRunner;
 class FontDialog;
@@ -19,6 +20,7 @@ class BrowserWindow : public QWidget {
     Q_OBJECT
 public:
     explicit BrowserWindow(QWidget* parent = nullptr);
+    ~BrowserWindow() override;
 
     const BrowserControls& Controls() const { return c_; }
 
@@ -35,7 +37,7 @@ public:
     void ApplyTextFont();
 
     // Runs the page and range builds one at a time.
-    BuildRunner* Builds() const { return builds_; }
+    BuildRunner* Builds() const { return builds_.get(); }
 
     // The verses found by the running or last range build.
     float MatchCount() const;
@@ -74,10 +76,14 @@ private:
 
     BrowserControls c_;
     quint8 viewMode_ = 0;
-    BuildRunner* builds_ = nullptr;
-    PageView* pageView_ = nullptr;
-    VerseIndex* verseIndex_ = nullptr;
-    RangeView* rangeView_ = nullptr;
+    // The window's helpers reach into it and its controls, the verse index
+    // even from an event filter on the list. Members, not children, they go
+    // with the window's own members, while the window is whole and before
+    // QWidget's destructor deletes the controls and sends them its events.
+    std::unique_ptr<BuildRunner> builds_;
+    std::unique_ptr<PageView> pageView_;
+    std::unique_ptr<VerseIndex> verseIndex_;
+    std::unique_ptr<RangeView> rangeView_;
     QPointer<FontDialog> fontDialog_;
     QPointer<QWidget> resultsVerseBox_;
 };

@@ -22,8 +22,7 @@ constexpr double kSlideStep = 24; // twips per step
 
 } // namespace
 
-PageView::PageView(BrowserWindow* window, BuildRunner* builds)
-    : QObject(window), window_(window), builds_(builds) {}
+PageView::PageView(BrowserWindow* window, BuildRunner* builds) : window_(window), builds_(builds) {}
 
 void PageView::ShowChosenPage() {
     builds_->Run([this] { build(); });

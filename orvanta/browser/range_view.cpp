@@ -33,7 +33,7 @@ constexpr double kPhaseBStep = 50;
 } // namespace
 
 RangeView::RangeView(BrowserWindow* window, BuildRunner* builds, VerseIndex* index)
-    : QObject(window), window_(window), builds_(builds), index_(index) {}
+    : window_(window), builds_(builds), index_(index) {}
 
 void RangeView::Combo1_Click() {
     const BrowserControls& c = window_->Controls();

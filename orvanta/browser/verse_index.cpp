@@ -15,7 +15,7 @@
 #include <QMouseEvent>
 
 VerseIndex::VerseIndex(BrowserWindow* window, BuildRunner* builds)
-    : QObject(window), window_(window), builds_(builds) {
+    : window_(window), builds_(builds) {
     const BrowserControls& c = window_->Controls();
     connect(c.List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)

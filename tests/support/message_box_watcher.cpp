@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 
 MessageBoxWatcher::MessageBoxWatcher(QObject* parent) : QObject(parent) {
     connect(&timer_, &QTimer::timeout, this, &MessageBoxWatcher::look);
@@ -14,7 +15,13 @@ void MessageBoxWatcher::look() {
         auto* box = qobject_cast<QMessageBox*>(w);
         if (!box || !box->isVisible())
             continue;
-        Seen s{box->windowTitle(), box->text(), box->icon(), {}, box->layoutDirection()};
+        Seen s{box->windowTitle(),
+               box->text(),
+               box->icon(),
+               {},
+               box->layoutDirection(),
+               box->frameGeometry(),
+               box->screen()->availableGeometry()};
         if (auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
             s.alignment = label->alignment();
         seen_.append(s);

@@ -17,6 +17,8 @@ public:
         QMessageBox::Icon icon;
         Qt::Alignment alignment; // of the text label
         Qt::LayoutDirection direction;
+        QRect frame;     // the box as it stood on the screen
+        QRect available; // the screen's room for windows
     };
 
     explicit MessageBoxWatcher(QObject* parent = nullptr);

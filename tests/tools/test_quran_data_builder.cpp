@@ -1,10 +1,12 @@
 #include "common/cp1256.h"
 #include "tools/qurandata/quran_data_builder.h"
 #include "tools/qurandata/quran_source.h"
+#include "tools/qurandata/tafsir_file.h"
 #include "tools/qurandata/verse_normaliser.h"
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -63,7 +65,9 @@ private slots:
     void goodImport();
     void refusedTafsir_data();
     void refusedTafsir();
+    void oldMacLineEndsAreLineEnds();
     void refusedSource();
+    void fileThatCannotBeReplacedLeavesEveryFileAsItWas();
 
 private:
     std::vector<int> counts_;
@@ -187,18 +191,44 @@ void TestQuranDataBuilder::refusedTafsir_data() {
                              << "3: expected sura|aya|text";
     QTest::newRow("letters for the surah") << file(replaceVerse(1, 3, QStringLiteral("a|3|نص")))
                                            << "3: the sura and aya must be whole numbers";
+    // Line, then column: the characters of the line as written, from 1.
     QTest::newRow("unencodable character")
         << file(replaceVerse(1, 4, QStringLiteral("1|4|قال ٱلله")))
-        << "4: character U+0671 cannot be written in code page 1256";
-    QTest::newRow("control character") << file(replaceVerse(1, 5, QStringLiteral("1|5|نص\x0Bآخر")))
-                                       << "5: control character U+000B in the text";
+        << "4:9: character U+0671 \"ٱ\" cannot be written in code page 1256";
+    QTest::newRow("character beyond 16 bits")
+        << file(replaceVerse(1, 4, QStringLiteral("1|4|قال 😀 ثم 😀")))
+        << "4:9: character U+1F600 \"😀\" cannot be written in code page 1256";
+    QTest::newRow("column counts the blanks and marks normalising drops")
+        << file(replaceVerse(1, 4, QStringLiteral("1|4|قال \u06DB\t  ٱلله")))
+        << "4:13: character U+0671 \"ٱ\" cannot be written in code page 1256";
+    QTest::newRow("invisible character")
+        << file(replaceVerse(1, 4, QStringLiteral("1|4|قال\u200B")))
+        << "4:8: character U+200B cannot be written in code page 1256";
+    QTest::newRow("control character")
+        << file(replaceVerse(1, 5, QStringLiteral("1|5|نص\x0Bآخر")))
+        << "5:7: control character U+000B (vertical tab) in the text";
+    QTest::newRow("control character without a name")
+        << file(replaceVerse(1, 5, QStringLiteral("1|5|نص\x01")))
+        << "5:7: control character U+0001 in the text";
+    QTest::newRow("control character above 127")
+        << file(replaceVerse(1, 5, QStringLiteral("1|5|نص\u0085")))
+        << "5:7: control character U+0085 (next line) in the text";
+    QByteArray nul = file({});
+    nul.insert(nul.indexOf("\n1|5|") + 7, QByteArray(1, '\0')); // after the text's first letter
+    QTest::newRow("null") << nul << "5:6: control character U+0000 (null) in the text";
     QByteArray notUtf8 = file({});
     notUtf8.insert(notUtf8.indexOf("\n1|6|") + 6, "\xFF\xFE");
     QTest::newRow("not UTF-8") << notUtf8 << "6: not UTF-8 text";
     QByteArray loneCr = file({});
     loneCr.insert(loneCr.indexOf("\n1|7|") + 5, "\r");
     QTest::newRow("carriage return inside the text")
-        << loneCr << "7: control character U+000D in the text";
+        << loneCr << "7:5: control character U+000D (carriage return) in the text";
+    // Lines that end with a carriage return alone are counted as lines.
+    QTest::newRow("old Mac line ends")
+        << file(replaceVerse(1, 3, QStringLiteral("1 3 نص"))).replace('\n', '\r')
+        << "3: expected sura|aya|text";
+    QTest::newRow("old Mac line ends, verse missing")
+        << file(dropVerse(2, 7)).replace('\n', '\r') << " verse 2:7 is missing";
 }
 
 void TestQuranDataBuilder::refusedTafsir() {
@@ -226,6 +256,20 @@ void TestQuranDataBuilder::refusedTafsir() {
     }
 }
 
+void TestQuranDataBuilder::oldMacLineEndsAreLineEnds() {
+    // A file saved with carriage returns alone, as old Macs did, reads as
+    // the same lines with LF.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("mac.txt"));
+    writeBytes(path, "# notes\r" + tafsirFile(counts_).replace('\n', '\r'));
+    const TafsirFile read = readTafsirFile(path, counts_);
+    QVERIFY2(!read.error, read.error ? qPrintable(read.error->message()) : "");
+    QCOMPARE(read.texts.size(), size_t(6236));
+    QCOMPARE(read.texts.front(), QStringLiteral("تفسير 1:1"));
+    QCOMPARE(read.texts[7 + 254], QStringLiteral("آية الكرسي | أعظم آية في القرآن"));
+    QCOMPARE(read.texts.back(), QStringLiteral("تفسير 114:6"));
+}
+
 void TestQuranDataBuilder::refusedSource() {
     QTemporaryDir dir;
     const QString out = dir.filePath(QStringLiteral("out"));
@@ -248,6 +292,31 @@ void TestQuranDataBuilder::refusedSource() {
     QVERIFY(!report.ok);
     QVERIFY(report.error.startsWith(dir.filePath(QStringLiteral("none.txt"))));
     QCOMPARE(readBytes(out + QStringLiteral("/qor")), QByteArray("kept"));
+}
+
+void TestQuranDataBuilder::fileThatCannotBeReplacedLeavesEveryFileAsItWas() {
+    // The last of the three files cannot be replaced: a folder stands in its
+    // place. The builder says the files were left as they were, and so they
+    // must be, the two before it included.
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("out"));
+    QVERIFY(QDir().mkpath(out + QStringLiteral("/Velisar.KRD/inside")));
+    writeBytes(out + QStringLiteral("/qor"), "the user's qor");
+    writeBytes(out + QStringLiteral("/VelisarT.KRD"), "the user's VelisarT.KRD");
+
+    QProcess builder;
+    builder.start(QStringLiteral(QURANDATA_PROGRAM),
+                  {QStringLiteral("--source"), kSource, QStringLiteral("--out"), out});
+    QVERIFY(builder.waitForFinished(120000));
+    QCOMPARE(builder.exitCode(), 1);
+    const QString said = QString::fromUtf8(builder.readAllStandardError());
+    QVERIFY2(said.contains(out + QStringLiteral("/Velisar.KRD: ")), qPrintable(said));
+    QVERIFY2(said.endsWith(QStringLiteral("qurandata: the data files were left as they were\n")),
+             qPrintable(said));
+    QCOMPARE(readBytes(out + QStringLiteral("/qor")), QByteArray("the user's qor"));
+    QCOMPARE(readBytes(out + QStringLiteral("/VelisarT.KRD")),
+             QByteArray("the user's VelisarT.KRD"));
+    QCOMPARE(QDir(out).entryList(QDir::Files | QDir::Hidden).size(), 2);
 }
 
 QTEST_GUILESS_MAIN(TestQuranDataBuilder)

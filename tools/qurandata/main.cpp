@@ -40,8 +40,8 @@ int main(int argc, char* argv[]) {
     const BuildReport report = buildQuranData(
         {parser.value(source), parser.value(out), parser.value(tafsir1), parser.value(tafsir2)});
     if (!report.ok) {
-        err << "qurandata: " << report.error
-            << "\nqurandata: the data files were left as they were\n";
+        for (const QString& line : failureLines(report))
+            err << "qurandata: " << line << '\n';
         return 1;
     }
     QTextStream outStream(stdout);

@@ -33,6 +33,21 @@ BuildReport buildQuranData(const BuildOptions& options) {
         {QLatin1String(kVocalisedFinderFileName), finderFile(*verses, true)},
         {QLatin1String(kPlainFinderFileName), finderFile(*verses, false)},
     };
-    report.ok = writeFileSet(options.outputFolder, files, &report.replaced, &report.error);
+    FileSetOutcome written = writeFileSet(options.outputFolder, files);
+    report.ok = written.written;
+    report.error = written.error;
+    report.replaced = written.replaced;
+    report.leftNew = written.leftNew;
+    report.leftOld = written.leftOld;
     return report;
+}
+
+QStringList failureLines(const BuildReport& report) {
+    const QString comma = QStringLiteral(", ");
+    if (report.leftNew.isEmpty())
+        return {report.error, QStringLiteral("the data files were left as they were")};
+    return {report.error,
+            QStringLiteral("the data files do not match: %1 new, %2 old; run the same command "
+                           "again to make them whole")
+                .arg(report.leftNew.join(comma), report.leftOld.join(comma))};
 }

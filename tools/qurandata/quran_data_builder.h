@@ -14,6 +14,11 @@ struct BuildReport {
     bool ok = false;
     QString error;
     QStringList replaced; // data files whose content changed
+    // After a failure that left some data files new and the others old (the
+    // old ones could not all be put back): which are which. Both empty when
+    // the data files are as they were.
+    QStringList leftNew;
+    QStringList leftOld;
 };
 
 inline constexpr const char* kVerseRecordFileName = "qor";
@@ -21,5 +26,11 @@ inline constexpr const char* kVocalisedFinderFileName = "VelisarT.KRD";
 inline constexpr const char* kPlainFinderFileName = "Velisar.KRD";
 
 // Builds "qor", "VelisarT.KRD" and "Velisar.KRD". Any fault in the inputs
-// leaves the existing data files as they were.
+// leaves the existing data files as they were; so does a failure to write
+// them, unless even putting the old files back failed, which the report
+// then tells file by file.
 BuildReport buildQuranData(const BuildOptions& options);
+
+// What the user is told when the build failed: why, and the state the data
+// files are in; one line each.
+QStringList failureLines(const BuildReport& report);

@@ -7,6 +7,8 @@
 #include <QStringDecoder>
 
 QString TafsirFileError::message() const {
+    if (line > 0 && column > 0)
+        return QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(reason);
     if (line > 0)
         return QStringLiteral("%1:%2: %3").arg(file).arg(line).arg(reason);
     return QStringLiteral("%1: %2").arg(file, reason);
@@ -43,17 +45,106 @@ QString withCodePageEquivalents(QString text) {
     return text;
 }
 
-QString codePoint(QChar c) {
-    return QStringLiteral("U+%1").arg(QString::number(c.unicode(), 16).toUpper(), 4, u'0');
+QString codePoint(char32_t c) {
+    return QStringLiteral("U+%1").arg(QString::number(c, 16).toUpper(), 4, u'0');
+}
+
+// The length of the character at i: two for a surrogate pair.
+qsizetype characterLength(QStringView text, qsizetype i) {
+    return text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
+}
+
+qsizetype characterCount(QStringView text) {
+    qsizetype count = 0;
+    for (qsizetype i = 0; i < text.size(); i += characterLength(text, i))
+        ++count;
+    return count;
+}
+
+// The names users know the control characters by that turn up in text files.
+QString controlName(char32_t c) {
+    switch (c) {
+    case 0x00:
+        return QStringLiteral("null");
+    case 0x08:
+        return QStringLiteral("backspace");
+    case 0x0B:
+        return QStringLiteral("vertical tab");
+    case 0x0C:
+        return QStringLiteral("form feed");
+    case 0x0D:
+        return QStringLiteral("carriage return");
+    case 0x1A:
+        return QStringLiteral("end-of-file mark");
+    case 0x1B:
+        return QStringLiteral("escape");
+    case 0x7F:
+        return QStringLiteral("delete");
+    case 0x85:
+        return QStringLiteral("next line");
+    default:
+        return QString();
+    }
+}
+
+// A character as the user can look for it: its code point, and the
+// character itself where it shows on its own.
+QString characterShown(char32_t c) {
+    const QChar::Category category = QChar::category(c);
+    const bool showsAlone = QChar::isPrint(c) && category != QChar::Mark_NonSpacing &&
+                            category != QChar::Mark_SpacingCombining &&
+                            category != QChar::Mark_Enclosing && !QChar::isSpace(c);
+    if (!showsAlone)
+        return codePoint(c);
+    return QStringLiteral("%1 \"%2\"").arg(codePoint(c), QString::fromUcs4(&c, 1));
+}
+
+struct TextFault {
+    int column = 0; // of the line, counted in characters from 1
+    QString reason;
+};
+
+// The first character of a line's text that the data files cannot carry
+// once the text is normalised: a control character, or one that code page
+// 1256 has no code for. Every such character passes the normalisation
+// unchanged, so each one is judged on its own, where the user can find it.
+std::optional<TextFault> firstFault(QStringView line, qsizetype textStart) {
+    const QStringView text = line.mid(textStart);
+    for (qsizetype at = 0, length = 0; at < text.size(); at += length) {
+        length = characterLength(text, at);
+        const QStringView character = text.mid(at, length);
+        const char32_t c = length == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                       : char32_t(character[0].unicode());
+        const bool control = QChar::category(c) == QChar::Other_Control;
+        if (!control && cp1256::firstUnencodable(character) < 0)
+            continue;
+        const QString carried = withCodePageEquivalents(normaliseArabicText(character));
+        if (carried.isEmpty())
+            continue; // a tab, or a mark the normalisation drops
+        QString reason;
+        if (control) {
+            const QString name = controlName(c);
+            reason = QStringLiteral("control character %1%2 in the text")
+                         .arg(codePoint(c),
+                              name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
+        } else if (cp1256::firstUnencodable(carried) >= 0) {
+            reason = QStringLiteral("character %1 cannot be written in code page 1256")
+                         .arg(characterShown(c));
+        } else {
+            continue;
+        }
+        return TextFault{int(characterCount(line.first(textStart + at))) + 1, reason};
+    }
+    return std::nullopt;
 }
 
 } // namespace
 
 TafsirFile readTafsirFile(const QString& path, const std::vector<int>& surahVerseCounts) {
     TafsirFile result;
-    auto refuse = [&](int line, const QString& reason) {
+    auto refuse = [&](int line, const QString& reason, int column = 0) {
         result.texts.clear();
-        result.error = TafsirFileError{path, line, reason};
+        result.error = TafsirFileError{path, line, column, reason};
         return result;
     };
 
@@ -74,7 +165,10 @@ TafsirFile readTafsirFile(const QString& path, const std::vector<int>& surahVers
     std::vector<int> seenOnLine(total, 0);
     result.texts.assign(total, QString());
 
-    const QList<QByteArray> lines = bytes.split('\n');
+    // A file without a single line feed but with carriage returns comes
+    // from an old Mac: its carriage returns end its lines.
+    const char lineEnd = !bytes.contains('\n') && bytes.contains('\r') ? '\r' : '\n';
+    const QList<QByteArray> lines = bytes.split(lineEnd);
     for (qsizetype i = 0; i < lines.size(); ++i) {
         const int lineNo = int(i) + 1;
         QByteArray raw = lines[i];
@@ -108,18 +202,10 @@ TafsirFile readTafsirFile(const QString& path, const std::vector<int>& surahVers
                                       .arg(seenOnLine[index]));
         seenOnLine[index] = lineNo;
 
-        const QString text =
+        if (const std::optional<TextFault> fault = firstFault(line, bar2 + 1))
+            return refuse(lineNo, fault->reason, fault->column);
+        result.texts[index] =
             withCodePageEquivalents(normaliseArabicText(QStringView(line).mid(bar2 + 1)));
-        for (qsizetype c = 0; c < text.size(); ++c)
-            if (text[c].unicode() < 0x20 || text[c].unicode() == 0x7F)
-                return refuse(
-                    lineNo,
-                    QStringLiteral("control character %1 in the text").arg(codePoint(text[c])));
-        const qsizetype bad = cp1256::firstUnencodable(text);
-        if (bad >= 0)
-            return refuse(lineNo, QStringLiteral("character %1 cannot be written in code page 1256")
-                                      .arg(codePoint(text[bad])));
-        result.texts[index] = text;
     }
 
     int missing = 0;

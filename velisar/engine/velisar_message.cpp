@@ -11,8 +11,9 @@ VelisarMessage missingFileMessage(const QString& fileCode) {
 }
 
 VelisarMessage notFoundMessage(const QString& query) {
+    const QString before = QStringLiteral("عفواً ... النص الذي كتبته ") + u'"';
     return {kVelisarTitle,
-            QStringLiteral("عفواً ... النص الذي كتبته ") + u'"' + query + u'"' +
-                QStringLiteral(" غير موجود") + kTwoReturns + QStringLiteral("حاول مرة أخرى ..."),
-            VelisarMessage::Icon::Information};
+            before + query + u'"' + QStringLiteral(" غير موجود") + kTwoReturns +
+                QStringLiteral("حاول مرة أخرى ..."),
+            VelisarMessage::Icon::Information, before.size(), query.size()};
 }

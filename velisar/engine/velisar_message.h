@@ -11,6 +11,10 @@ struct VelisarMessage {
     QString title;
     QString text;
     Icon icon = Icon::Information;
+    // Where the text quotes the user's own words, which can be of any
+    // length: a box may shorten them to fit the screen, never the rest.
+    qsizetype quoteStart = 0;
+    qsizetype quoteLength = 0;
 };
 
 inline const QString kVelisarTitle = QStringLiteral("Velisar");

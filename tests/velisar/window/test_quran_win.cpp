@@ -47,6 +47,7 @@ private slots:
     void marksAndTatweelInTheBoxFindTheBareWord();
     void arabicKeyboardAtLoadOnly();
     void nothingFoundTellsTheUser();
+    void nothingFoundForALongPasteFitsTheScreen();
     void downArrowMovesToTheList();
     void rightClickShowsTheCopyButtonForTheSelectedRow();
     void copyButtonStaysInsideTheWindow();
@@ -272,6 +273,56 @@ void TestQuranWin::nothingFoundTellsTheUser() {
     QVERIFY(QTest::qWaitForWindowActive(&f.window));
     QVERIFY(text->hasFocus());
     QVERIFY(f.control<QWidget>(QStringLiteral("QRsult"))->isHidden());
+}
+
+void TestQuranWin::nothingFoundForALongPasteFitsTheScreen() {
+    // Ten thousand pasted characters that are in no verse: the box keeps its
+    // own words and the start and end of the user's, cut in the middle, and
+    // stands on the screen with its OK button.
+    QString query;
+    for (int i = 0; query.size() < 10000; ++i)
+        query += QStringLiteral("ظظظ%1 ").arg(QChar(u'ا' + i % 20));
+    query = query.left(10000).trimmed();
+    MessageBoxWatcher boxes;
+    FinderFixture f;
+    QVERIFY(f.load());
+    auto* text = f.control<QLineEdit>(QStringLiteral("Text1"));
+    text->setFocus();
+    // As the text box's own menu pastes.
+    QGuiApplication::clipboard()->setText(query);
+    text->paste();
+    QCOMPARE(text->text(), query);
+    QTest::keyClick(text, Qt::Key_Return);
+
+    QCOMPARE(boxes.seen().size(), 1);
+    const MessageBoxWatcher::Seen box = boxes.seen().first();
+    QVERIFY2(box.available.contains(box.frame),
+             qPrintable(QStringLiteral("box %1×%2 at %3,%4 on a screen of %5×%6")
+                            .arg(box.frame.width())
+                            .arg(box.frame.height())
+                            .arg(box.frame.x())
+                            .arg(box.frame.y())
+                            .arg(box.available.width())
+                            .arg(box.available.height())));
+    const QString before = QStringLiteral("عفواً ... النص الذي كتبته \"");
+    const QString after = QStringLiteral("\" غير موجود\n\nحاول مرة أخرى ...");
+    QVERIFY2(box.text.startsWith(before) && box.text.endsWith(after), qPrintable(box.text));
+    const QString quoted =
+        box.text.sliced(before.size(), box.text.size() - before.size() - after.size());
+    const qsizetype cut = quoted.indexOf(u'…');
+    QVERIFY2(cut > 20 && quoted.size() - cut > 20, qPrintable(quoted));
+    // The letters beside the ellipsis keep their joined shapes through
+    // zero-width joiners.
+    const QChar joiner(0x200D);
+    QString head = quoted.first(cut);
+    QString tail = quoted.sliced(cut + 1);
+    if (head.endsWith(joiner))
+        head.chop(1);
+    if (tail.startsWith(joiner))
+        tail.remove(0, 1);
+    QVERIFY(query.startsWith(head));
+    QVERIFY(query.endsWith(tail));
+    QCOMPARE(text->text(), query);
 }
 
 void TestQuranWin::downArrowMovesToTheList() {
