@@ -1,6 +1,7 @@
 #include "velisar/engine/verse_search.h"
 
 #include "velisar/engine/search_texts.h"
+#include "velisar/engine/sora_names.h"
 #include "velisar/engine/verse_key.h"
 
 #include <QScopedValueRollback>
@@ -76,6 +77,12 @@ void VerseSearch::scan(const QString& query) {
             continue;
         }
         const int surah = surahNumberAfter(plain, slash);
+        // Sora_Names holds no name for any other number: no verse has such
+        // a key, and a row would go without its surah's name.
+        if (surah < 1 || surah >= soraNameTable().size()) {
+            scanFrom = pastVerse;
+            continue;
+        }
         if (surah < lastSurah || (surah == lastSurah && verse < lastVerse)) {
             scanFrom = pastVerse; // a verse before the last one listed
             continue;

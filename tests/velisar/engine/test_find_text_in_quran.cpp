@@ -126,6 +126,9 @@ void TestFindTextInQuran::fixtures_data() {
         << QStringList{u"{\r\nبَ\r\n} (2) سورة الفاتحة"_qs};
     QTest::newRow("text after the last key holds no verse")
         << u" أ 1/1 ب"_qs << u" أَ 1/1 بَ"_qs << u"ب"_qs << QStringList{};
+    QTest::newRow("a key naming no surah: skipped")
+        << u" ب 1/0 ب 1/200 ب 5/1 "_qs << u" بَ 1/0 بَ 1/200 بِ 5/1 "_qs << u"ب"_qs
+        << QStringList{u"{ بِ } (5) سورة الفاتحة"_qs};
     QTest::newRow("no key digits before the slash")
         << u" ب /1 ب 2/1 "_qs << u" أَ 1/1 بَ 2/1 "_qs << u"ب"_qs
         << QStringList{u"{ بَ } (2) سورة الفاتحة"_qs};
