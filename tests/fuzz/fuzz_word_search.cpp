@@ -8,13 +8,15 @@
 // Properties: the results file holds, byte for byte, exactly the records a
 // plain scan of the verse file finds in scope and holding the word, in file
 // order; the lists match it entry for entry; every hit is found again in the
-// results file by its VerseId; the stretch the results window selects lies
-// in the shown text and spells the searched word (with diacritics) or a
-// start of it with the verse's marks taken along (without).
+// results file by its VerseId, and copied from it when all are marked; the
+// stretch the results window selects lies in the shown text and spells the
+// searched word (with diacritics) or a start of it with the verse's marks
+// taken along (without).
 
 #include "common/cp1256.h"
 #include "common/numeric_value.h"
 #include "fuzz_support.h"
+#include "orvanta/search/copy_texts.h"
 #include "orvanta/search/matching_walk.h"
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/search_state.h"
@@ -173,6 +175,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // Set by every record a search with diacritics reads.
     const bool anyRecord = !fuzz::plainRecords(fileBytes).isEmpty();
     FUZZ_CHECK(DiacriticsMode == (request.Check1 == 1 && anyRecord ? 1 : 0));
+
+    // Copying every hit, as the copy commands do when all are marked, reads
+    // each of them once from the results file.
+    const MarkedVersesCopy copy = CopyMarkedVerses(resultsFile, surface.ids, false, {});
+    FUZZ_CHECK(copy.count == hits.size());
 
     // The results window finds each hit by its id (the last of equal ids)
     // and selects the word in it.
