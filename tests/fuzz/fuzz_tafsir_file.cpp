@@ -9,11 +9,12 @@
 // into data files, which takes far longer.
 //
 // Properties: a refused file names a line the file has and that holds
-// something, or no line for a fault of the whole file, and gives no texts;
-// building with it fails with the same message and leaves the data files as
-// they were. An accepted file gives one text per verse, each one that code
-// page 1256 carries without control characters or stray blanks; building
-// with it writes those texts into the verse file, verse for verse.
+// something (and maybe a column of it), or no line for a fault of the whole
+// file, and gives no texts; building with it fails with the same message and
+// leaves the data files as they were. An accepted file gives one text per
+// verse, each one that code page 1256 carries without control characters or
+// stray blanks; building with it writes those texts into the verse file,
+// verse for verse.
 
 #include "common/cp1256.h"
 #include "fuzz_support.h"
@@ -70,12 +71,13 @@ QByteArray wholeFile(QByteArrayView pieces, unsigned flags, const std::vector<in
     return file;
 }
 
-// The file's lines as the import numbers them, from 1.
+// The file's lines as the import numbers them, from 1: ended by LF, or by
+// CR in a file without any LF.
 QList<QByteArray> numberedLines(QByteArrayView file) {
     QByteArray bytes = file.toByteArray();
     if (bytes.startsWith("\xEF\xBB\xBF"))
         bytes.remove(0, 3);
-    return bytes.split('\n');
+    return bytes.split(!bytes.contains('\n') && bytes.contains('\r') ? '\r' : '\n');
 }
 
 bool carriedByCodePage(const QString& text) {
@@ -100,6 +102,7 @@ void checkRefused(const TafsirFile& tafsir, QByteArrayView file, bool build, con
     FUZZ_CHECK(error.file == path && !error.reason.isEmpty());
     const QList<QByteArray> lines = numberedLines(file);
     FUZZ_CHECK(error.line >= 0 && error.line <= lines.size());
+    FUZZ_CHECK(error.line > 0 || error.column == 0);
     if (error.line > 0) {
         QByteArray line = lines[error.line - 1];
         if (line.endsWith('\r'))
@@ -109,12 +112,15 @@ void checkRefused(const TafsirFile& tafsir, QByteArrayView file, bool build, con
         QStringDecoder utf8(QStringDecoder::Utf8);
         const QString decoded = utf8.decode(line);
         FUZZ_CHECK(utf8.hasError() || (!line.trimmed().isEmpty() && !line.startsWith('#')));
+        // A column names one of the line's characters.
+        FUZZ_CHECK(error.column >= 0 && error.column <= decoded.toUcs4().size());
     }
     if (!build)
         return;
     BuildOptions options{kSourceFolder, outputFolder, QString(), path};
     const BuildReport report = buildQuranData(options);
-    FUZZ_CHECK(!report.ok && report.error == error.message() && report.replaced.isEmpty());
+    FUZZ_CHECK(!report.ok && report.error == error.message() && report.replaced.isEmpty() &&
+               report.leftNew.isEmpty());
     for (qsizetype i = 0; i < kDataFiles.size(); ++i)
         FUZZ_CHECK(fuzz::readFile(outputFolder + u'/' + kDataFiles[i]) == built[i]);
 }
