@@ -1,5 +1,9 @@
 #include "common/numeric_value.h"
 
+#include <charconv>
+#include <limits>
+#include <string>
+
 namespace {
 // Line breaks are blanks too: the number of a two-line label stands after
 // its CR LF.
@@ -16,18 +20,30 @@ double numericValue(QStringView text) {
     const qsizetype n = text.size();
     while (i < n && isBlank(text[i]))
         ++i;
-    double sign = 1;
-    if (i < n && (text[i] == u'+' || text[i] == u'-')) {
-        sign = text[i] == u'-' ? -1 : 1;
-        ++i;
+    bool negative = false;
+    if (i < n && (text[i] == u'+' || text[i] == u'-'))
+        negative = text[i++] == u'-';
+    // The number's characters, converted as a whole: adding up digit by
+    // digit is off in the last bits ("0.3" would not be 0.3).
+    std::string number;
+    bool nonZeroWhole = false;
+    for (; i < n && isDigit(text[i]); ++i) {
+        number += char(text[i].unicode());
+        nonZeroWhole = nonZeroWhole || text[i] != u'0';
+    }
+    if (i < n && text[i] == u'.') {
+        number += '.';
+        for (++i; i < n && isDigit(text[i]); ++i)
+            number += char(text[i].unicode());
     }
     double value = 0;
-    for (; i < n && isDigit(text[i]); ++i)
-        value = value * 10 + (text[i].unicode() - u'0');
-    if (i < n && text[i] == u'.') {
-        double scale = 0.1;
-        for (++i; i < n && isDigit(text[i]); ++i, scale /= 10)
-            value += (text[i].unicode() - u'0') * scale;
-    }
-    return sign * value;
+    const char* end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (error == std::errc::result_out_of_range)
+        // Too large when there are whole units, else too small to tell
+        // from 0.
+        value = nonZeroWhole ? std::numeric_limits<double>::infinity() : 0;
+    else if (error != std::errc() || stop != end)
+        value = 0; // no digits: "", "+", "."
+    return negative ? -value : value;
 }

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <cmath>
 
 namespace {
 
@@ -70,7 +71,8 @@ bool WriteFontSettings(const QString& path, const QString& name, const QString& 
 std::optional<float> FontSizeValue(QStringView text) {
     bool ok = false;
     const float points = text.trimmed().toFloat(&ok);
-    if (!ok)
+    // Qt reads "nan" and "inf" as numbers; a typed size never means them.
+    if (!ok || !std::isfinite(points))
         return std::nullopt;
     return points;
 }

@@ -60,9 +60,16 @@ QByteArray mediaType(const QByteArray& contentType) {
     return (semicolon < 0 ? contentType : contentType.left(semicolon)).trimmed().toLower();
 }
 
+// Whether the message's lines end with CR LF, as its first line does; else
+// they end with LF alone.
+bool endsLinesWithCrLf(const QByteArray& message) {
+    const qsizetype firstEnd = message.indexOf('\n');
+    return firstEnd > 0 && message[firstEnd - 1] == '\r';
+}
+
 // The parts between the boundary lines; what stands before the first and
 // after the closing one is no part.
-QList<QByteArray> bodyParts(const QByteArray& body, const QByteArray& boundary) {
+QList<QByteArray> bodyParts(const QByteArray& body, const QByteArray& boundary, bool crLf) {
     const QByteArray delimiter = "--" + boundary;
     QList<QByteArray> parts;
     qsizetype start = -1;
@@ -77,10 +84,12 @@ QList<QByteArray> bodyParts(const QByteArray& body, const QByteArray& boundary) 
         if (line.startsWith(delimiter)) {
             if (start >= 0) {
                 // The line break before a delimiter belongs to the delimiter.
+                // Only a message whose lines end with CR LF loses a CR there:
+                // in one with LF alone, a CR before it is the part's own.
                 qsizetype stop = pos;
                 if (stop > start && body[stop - 1] == '\n')
                     --stop;
-                if (stop > start && body[stop - 1] == '\r')
+                if (crLf && stop > start && body[stop - 1] == '\r')
                     --stop;
                 parts.append(body.mid(start, stop - start));
             }
@@ -144,7 +153,7 @@ std::optional<MhtPage> ReadMhtPage(const QByteArray& archive) {
     const QByteArray boundary = parameter(contentType, "boundary");
     if (boundary.isEmpty())
         return std::nullopt;
-    for (const QByteArray& raw : bodyParts(message.body, boundary)) {
+    for (const QByteArray& raw : bodyParts(message.body, boundary, endsLinesWithCrLf(archive))) {
         const Part part = splitMessage(raw);
         const QByteArray type = part.headers.value("content-type");
         if (mediaType(type) != "text/html")

@@ -4,35 +4,68 @@
 
 #include <algorithm>
 
+namespace {
+
+// A scan reads some 50000 lines: they are cut out of large chunks of the
+// file, and most are decoded straight from there without a copy.
+constexpr qsizetype kChunkSize = 64 * 1024;
+
+bool isLineBreak(char c) {
+    return c == '\r' || c == '\n';
+}
+
+} // namespace
+
 bool VerseRecordReader::Open(const QString& path) {
     Close();
     file_.setFileName(path);
-    return file_.open(QIODevice::ReadOnly);
+    return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
+}
+
+bool VerseRecordReader::readChunk() {
+    chunk_.resize(kChunkSize);
+    const qint64 got = file_.read(chunk_.data(), kChunkSize);
+    chunk_.resize(got > 0 ? got : 0);
+    pos_ = 0;
+    return got > 0;
 }
 
 bool VerseRecordReader::readLine(QString& line) {
-    if (!file_.isOpen() || file_.atEnd())
+    if (!file_.isOpen())
         return false;
-    // Into one buffer kept for the whole scan: a scan reads some 50000
-    // lines, and a new array for each costs more than the reading.
-    qsizetype length = 0;
-    for (;;) {
-        if (buffer_.size() - length < 2)
-            buffer_.resize(std::max<qsizetype>(4096, buffer_.size() * 2));
-        const qint64 got = file_.readLine(buffer_.data() + length, buffer_.size() - length);
-        if (got <= 0)
-            break;
-        length += got;
-        if (buffer_[length - 1] == '\n' || file_.atEnd())
-            break;
+    if (pos_ == chunk_.size() && !readChunk())
+        return false;
+    // The LF of a CR LF that ended the last line.
+    if (skipLineFeed_) {
+        skipLineFeed_ = false;
+        if (chunk_[pos_] == '\n' && ++pos_ == chunk_.size() && !readChunk())
+            return false;
     }
-    QByteArrayView bytes(buffer_.constData(), length);
-    if (bytes.endsWith('\n'))
-        bytes.chop(1);
-    if (bytes.endsWith('\r'))
-        bytes.chop(1);
-    line = cp1256::decode(bytes);
-    return true;
+    partial_.clear();
+    for (;;) {
+        const char* data = chunk_.constData();
+        const char* from = data + pos_;
+        const char* to = data + chunk_.size();
+        const char* lineEnd = std::find_if(from, to, isLineBreak);
+        if (lineEnd != to) {
+            pos_ = lineEnd - data + 1;
+            skipLineFeed_ = *lineEnd == '\r';
+            const QByteArrayView bytes(from, lineEnd - from);
+            if (partial_.isEmpty()) {
+                line = cp1256::decode(bytes);
+            } else {
+                partial_ += bytes;
+                line = cp1256::decode(partial_);
+            }
+            return true;
+        }
+        partial_.append(from, to - from);
+        if (!readChunk()) {
+            // The last line, without a line end.
+            line = cp1256::decode(partial_);
+            return true;
+        }
+    }
 }
 
 bool VerseRecordReader::Next(VerseRecord& record) {
@@ -66,4 +99,7 @@ bool VerseRecordReader::NextWithId(const QString& id, VerseRecord& record) {
 void VerseRecordReader::Close() {
     if (file_.isOpen())
         file_.close();
+    chunk_.clear();
+    pos_ = 0;
+    skipLineFeed_ = false;
 }

@@ -6,6 +6,7 @@
 
 // Reads a file of verse records front to back. Each scan has a reader of its
 // own, with its own file handle, so scans never share a read position.
+// A line ends with CR LF, LF or a CR alone, so no line holds either.
 class VerseRecordReader {
 public:
     VerseRecordReader() = default;
@@ -28,7 +29,11 @@ public:
 
 private:
     bool readLine(QString& line);
+    bool readChunk();
 
     QFile file_;
-    QByteArray buffer_;
+    QByteArray chunk_;          // the part of the file being read
+    qsizetype pos_ = 0;         // the next byte of chunk_
+    QByteArray partial_;        // the start of a line that runs past chunk_
+    bool skipLineFeed_ = false; // the last line ended with CR
 };

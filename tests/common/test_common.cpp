@@ -3,6 +3,7 @@
 #include "common/rounding.h"
 
 #include <QTest>
+#include <limits>
 
 class TestCommon : public QObject {
     Q_OBJECT
@@ -13,6 +14,8 @@ private slots:
     void cp1256EncodeReportsLoss();
     void numericValue_data();
     void numericValue();
+    void numericValueIsTheNearestDouble_data();
+    void numericValueIsTheNearestDouble();
     void roundHalfEven_data();
     void roundHalfEven();
     void integerDivide_data();
@@ -98,6 +101,28 @@ void TestCommon::numericValue() {
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(::numericValue(text), value);
+}
+
+// QCOMPARE forgives doubles their last bits; these rows must hold exactly.
+void TestCommon::numericValueIsTheNearestDouble_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::newRow("a fraction a sum of tenths misses") << "9.4448" << 9.4448;
+    QTest::newRow("three tenths") << "0.3" << 0.3;
+    QTest::newRow("beyond 53 bits") << "9007199254740993" << 9007199254740992.0;
+    QTest::newRow("too large") << QString(400, u'9') << std::numeric_limits<double>::infinity();
+    QTest::newRow("too small") << "0." + QString(400, u'0') + "1" << 0.0;
+    QTest::newRow("point only") << "." << 0.0;
+    QTest::newRow("sign only") << "-" << 0.0;
+    QTest::newRow("no whole part") << "-.25x" << -0.25;
+    QTest::newRow("no fraction digits") << "5." << 5.0;
+}
+
+void TestCommon::numericValueIsTheNearestDouble() {
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QVERIFY2(::numericValue(text) == value,
+             qPrintable(QString::number(::numericValue(text), 'g', 17)));
 }
 
 void TestCommon::roundHalfEven_data() {

@@ -1,6 +1,7 @@
 #include "velisar/engine/verse_search.h"
 
 #include "velisar/engine/search_texts.h"
+#include "velisar/engine/sora_names.h"
 #include "velisar/engine/verse_key.h"
 
 #include <QScopedValueRollback>
@@ -16,7 +17,9 @@ bool isKeyCharacter(QChar ch) {
 
 // Where a verse starts when only its own key is known: just after the last
 // key character before it, or at the start of the text. A start at the
-// text's second character (a key character first) counts as the start too.
+// text's second character (a key character first) counts as the start too,
+// unless that first character is a slash: a cut never reaches back across
+// one (the rule that would cut again from the same start ran forever).
 qsizetype startAfterPrecedingKey(QStringView text, qsizetype keyIndex) {
     qsizetype start = 0;
     for (qsizetype i = keyIndex - 1; i >= 0; --i) {
@@ -25,7 +28,7 @@ qsizetype startAfterPrecedingKey(QStringView text, qsizetype keyIndex) {
             break;
         }
     }
-    return start < 2 ? 0 : start;
+    return start < 2 && text.front() != u'/' ? 0 : start;
 }
 
 } // namespace
@@ -76,6 +79,12 @@ void VerseSearch::scan(const QString& query) {
             continue;
         }
         const int surah = surahNumberAfter(plain, slash);
+        // Sora_Names holds no name for any other number: no verse has such
+        // a key, and a row would go without its surah's name.
+        if (surah < 1 || surah >= soraNameTable().size()) {
+            scanFrom = pastVerse;
+            continue;
+        }
         if (surah < lastSurah || (surah == lastSurah && verse < lastVerse)) {
             scanFrom = pastVerse; // a verse before the last one listed
             continue;

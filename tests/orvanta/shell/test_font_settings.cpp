@@ -150,6 +150,10 @@ void TestFontSettings::fontSizeValue_data() {
     QTest::newRow("letters") << "abc" << false << 0.0f;
     QTest::newRow("number then letters") << "22pt" << false << 0.0f;
     QTest::newRow("empty") << "" << false << 0.0f;
+    QTest::newRow("not a number") << "nan" << false << 0.0f;
+    QTest::newRow("infinity") << "inf" << false << 0.0f;
+    QTest::newRow("minus infinity") << " -inf" << false << 0.0f;
+    QTest::newRow("beyond single precision") << "1e39" << false << 0.0f;
 }
 
 void TestFontSettings::fontSizeValue() {

@@ -58,6 +58,8 @@ class TestMhtPage : public QObject {
 private slots:
     void encodings_data();
     void encodings();
+    void pageEndingInCr_data();
+    void pageEndingInCr();
     void noPage_data();
     void noPage();
     void helpDocument();
@@ -95,6 +97,25 @@ void TestMhtPage::encodings() {
     QVERIFY(page);
     QCOMPARE(page->html, kPage);
     QCOMPARE(page->location, QStringLiteral("file:///page.html"));
+}
+
+// The line break before the next boundary line is the archive's own: a CR
+// that ends the page stays, whether the archive's lines end with CR LF or
+// with LF alone.
+void TestMhtPage::pageEndingInCr_data() {
+    QTest::addColumn<QByteArray>("lineEnd");
+    QTest::newRow("CR LF") << QByteArray("\r\n");
+    QTest::newRow("LF alone") << QByteArray("\n");
+}
+
+void TestMhtPage::pageEndingInCr() {
+    QFETCH(QByteArray, lineEnd);
+    const QString page = kPage + u'\r';
+    const std::optional<MhtPage> read = ReadMhtPage(
+        archive("Content-Type: text/html; charset=utf-8\nContent-Transfer-Encoding: 8bit\n",
+                page.toUtf8(), lineEnd));
+    QVERIFY(read);
+    QCOMPARE(read->html, page);
 }
 
 void TestMhtPage::noPage_data() {

@@ -38,6 +38,7 @@ private slots:
     void recordCounts_data();
     void recordCounts();
     void fieldsAreDecodedInLineOrder();
+    void crAloneEndsALine();
     void longLinesAreReadWhole_data();
     void longLinesAreReadWhole();
     void missingFileDeliversNothing();
@@ -64,6 +65,9 @@ void TestVerseRecordReader::recordCounts_data() {
     QTest::newRow("last record one line short") << two + sevenLines.join('\n') + '\n' << 2;
     QTest::newRow("empty file") << QByteArray() << 0;
     QTest::newRow("LF line ends") << QByteArray(two).replace("\r\n", "\n") << 2;
+    QTest::newRow("CR line ends") << QByteArray(two).replace("\r\n", "\r") << 2;
+    QTest::newRow("CR line ends, blank lines after")
+        << QByteArray(two).replace("\r\n", "\r") + "\r\r" << 2;
 }
 
 void TestVerseRecordReader::recordCounts() {
@@ -89,14 +93,34 @@ void TestVerseRecordReader::fieldsAreDecodedInLineOrder() {
     QCOMPARE(r.Tafsir2, QStringLiteral("تفسير ثان"));
 }
 
+// A CR that no LF follows ends a line as well: no line delivered holds one,
+// and the lines after it are the record's next fields.
+void TestVerseRecordReader::crAloneEndsALine() {
+    QTemporaryDir dir;
+    const QByteArray bytes =
+        cp1256::encode(QStringLiteral("1\r\n1\r\n1\r\n1\r\nبسم\rالله\r\n1\r\nتفسير\r\n"));
+    const auto records = readRecords(writeFile(dir, QStringLiteral("qor"), bytes));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].AyahText, QStringLiteral("بسم"));
+    QCOMPARE(records[0].JuzNo, QStringLiteral("الله"));
+    QCOMPARE(records[0].Tafsir1, QStringLiteral("1"));
+    QCOMPARE(records[0].Tafsir2, QStringLiteral("تفسير"));
+}
+
 void TestVerseRecordReader::longLinesAreReadWhole_data() {
-    // The reader's line buffer starts at 4096 bytes, of which one read takes
-    // at most 4095; longer lines are read on into a grown buffer.
+    // Lines that end at and across the edges of what the reader takes from
+    // the file at once: 4 KiB in an earlier reader, 64 KiB chunks now. The
+    // verse text line starts at byte 12, so its CR LF lands on the first
+    // chunk's end for the lengths near 65523.
     QTest::addColumn<int>("length"); // bytes of the verse text line
     QTest::newRow("CR LF end the first read") << 4093;
     QTest::newRow("CR LF straddle the first read's end") << 4094;
     QTest::newRow("text fills the first read") << 4095;
     QTest::newRow("about 10000 bytes") << 10000;
+    QTest::newRow("CR LF end the first chunk") << 65522;
+    QTest::newRow("CR ends the first chunk, LF starts the next") << 65523;
+    QTest::newRow("CR LF start the next chunk") << 65524;
+    QTest::newRow("over two chunks") << 140000;
 }
 
 void TestVerseRecordReader::longLinesAreReadWhole() {

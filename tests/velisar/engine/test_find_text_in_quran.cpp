@@ -126,6 +126,15 @@ void TestFindTextInQuran::fixtures_data() {
         << QStringList{u"{\r\nبَ\r\n} (2) سورة الفاتحة"_qs};
     QTest::newRow("text after the last key holds no verse")
         << u" أ 1/1 ب"_qs << u" أَ 1/1 بَ"_qs << u"ب"_qs << QStringList{};
+    QTest::newRow("a key naming no surah: skipped")
+        << u" ب 1/0 ب 1/200 ب 5/1 "_qs << u" بَ 1/0 بَ 1/200 بِ 5/1 "_qs << u"ب"_qs
+        << QStringList{u"{ بِ } (5) سورة الفاتحة"_qs};
+    QTest::newRow("a digit first in the text belongs to the first verse")
+        << u"5ب 474/4 "_qs << u"5بَ 474/4 "_qs << u"ب"_qs
+        << QStringList{u"{5بَ } (474) سورة النساء"_qs};
+    QTest::newRow("a slash first in the text does not")
+        << u"/ب 474/4 "_qs << u"/بَ 474/4 "_qs << u"ب"_qs
+        << QStringList{u"{بَ } (474) سورة النساء"_qs};
     QTest::newRow("no key digits before the slash")
         << u" ب /1 ب 2/1 "_qs << u" أَ 1/1 بَ 2/1 "_qs << u"ب"_qs
         << QStringList{u"{ بَ } (2) سورة الفاتحة"_qs};
