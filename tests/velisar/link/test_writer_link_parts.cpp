@@ -20,24 +20,26 @@ private slots:
 };
 
 void TestWriterLinkParts::pipeName_data() {
-    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("login"); // as the account database stores it
     QTest::addColumn<QString>("pipe");
-    QTest::newRow("plain") << "amina"
-                           << "velisar_amina";
-    QTest::newRow("digits and underscore") << "user_42"
-                                           << "velisar_user_42";
+    QTest::newRow("plain") << QByteArray("amina") << "velisar_amina";
+    QTest::newRow("digits and underscore") << QByteArray("user_42") << "velisar_user_42";
     // Separators of a connection URL must not reach it.
-    QTest::newRow("URL separators") << "a,b;c=d"
-                                    << "velisar_a_b_c_d";
-    QTest::newRow("dot and hyphen") << "j.doe-x"
-                                    << "velisar_j_doe_x";
-    QTest::newRow("non-ASCII letters") << QStringLiteral("أمينة") << "velisar______";
+    QTest::newRow("URL separators") << QByteArray("a,b;c=d") << "velisar_a_b_c_d";
+    QTest::newRow("dot and hyphen") << QByteArray("j.doe-x") << "velisar_j_doe_x";
+    // Five letters of two bytes each in UTF-8: one underscore per byte, as
+    // the shell's tr makes them.
+    QTest::newRow("Arabic") << QStringLiteral("أمينة").toUtf8() << "velisar___________";
+    QTest::newRow("mixed") << QStringLiteral("amina_أ1").toUtf8() << "velisar_amina___1";
+    QTest::newRow("not valid UTF-8") << QByteArray("ab\xff\xfe\xd8") << "velisar_ab___";
+    QTest::newRow("Latin-1 letter") << QByteArray("jos\xe9") << "velisar_jos_";
+    QTest::newRow("empty") << QByteArray() << "velisar_";
 }
 
 void TestWriterLinkParts::pipeName() {
-    QFETCH(QString, user);
+    QFETCH(QByteArray, login);
     QFETCH(QString, pipe);
-    QCOMPARE(writerPipeNameFor(user), pipe);
+    QCOMPARE(writerPipeNameFor(login), pipe);
 }
 
 void TestWriterLinkParts::pipeNameOfThisUser() {
