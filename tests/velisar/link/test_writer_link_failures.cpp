@@ -1,6 +1,7 @@
 // The Writer link when there is no Writer, when Writer dies, and when it
 // stops answering: every operation fails, quickly, and the program goes on.
 #include "headless_writer.h"
+#include "tests/support/log_capture.h"
 #include "velisar/link/libreoffice/writer_link.h"
 #include "writer_test_document.h"
 
@@ -100,6 +101,7 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
     QVERIFY(link.takeSelectionRange());
 
     // Between the lookup and the double click, Writer dies.
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
     writer.kill();
     for (const auto& [name, operation] : operations()) {
         QElapsedTimer clock;
@@ -108,6 +110,9 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
         QVERIFY2(clock.elapsed() < 1000, name);
     }
     QVERIFY(!link.isAttached());
+    // Said once, by the first call that learnt it.
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages().filter(QStringLiteral("Writer is gone")).size(), 1);
     // Its pipe is gone with it: a new lookup finds no Writer.
     QVERIFY(!link.attach());
 }
@@ -124,6 +129,7 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
 
     writer.freeze();
     const auto thaw = qScopeGuard([&] { writer.unfreeze(); });
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!link.identity());
@@ -136,6 +142,11 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
     QVERIFY(firstCall >= 500 && firstCall < 3000);
     QVERIFY(nextCall < 100);
     QVERIFY(!link.isAttached());
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(),
+                 QStringList(QStringLiteral("velisar.link: identity: Writer did not answer within "
+                                            "500 ms; the connection is broken until the next "
+                                            "attach")));
 
     // Once it answers again, a new lookup attaches.
     writer.unfreeze();
