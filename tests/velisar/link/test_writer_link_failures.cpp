@@ -23,6 +23,7 @@ private slots:
     void operationsFailWithoutLink();
     void writerKilledBetweenCalls();
     void frozenWriterCostsOneCallLimit();
+    void connectionEndingDuringSetUpIsNoWriter();
 };
 
 void TestWriterLinkFailures::noWriterIsQuick() {
@@ -95,7 +96,7 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
     WriterTestDocument document(writer.pipeName());
     document.build({QStringLiteral("نص فيه كلمة")});
     QVERIFY(document.select(QStringLiteral("كلمة")));
-    WriterLink link(writer.pipeName());
+    WriterLink link(writer.pipeName(), kTestCallLimit);
     QVERIFY(link.attach());
     QCOMPARE(link.selectionBounds(), SelectionBounds({7, 11}));
     QVERIFY(link.takeSelectionRange());
@@ -152,6 +153,35 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
     writer.unfreeze();
     QVERIFY(link.attach());
     QVERIFY(link.identity());
+}
+
+// A connection that ends while the link sets it up is no Writer: attach
+// says so at once, rather than handing out a link that is already gone.
+// A second connection of one process to one office makes that happen every
+// time: it receives the office's objects as the proxies the first one made,
+// is left with none of its own, and ends itself.
+void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter() {
+    HeadlessWriter writer;
+    QVERIFY(writer.start());
+    WriterLink first(writer.pipeName(), kTestCallLimit);
+    QVERIFY(first.attach());
+
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
+    WriterLink second(writer.pipeName(), kTestCallLimit);
+    QVERIFY(!second.attach());
+    QVERIFY(!second.isAttached());
+    QVERIFY(!second.identity());
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(), QStringList(QStringLiteral("velisar.link: no Writer on the pipe "
+                                                            "%1: the connection ended while it "
+                                                            "was being set up")
+                                                 .arg(writer.pipeName())));
+
+    // The first link is unharmed, and once it lets go the second attaches.
+    QCOMPARE(first.identity(), QStringLiteral("LibreOffice"));
+    first.release();
+    QVERIFY(second.attach());
+    QCOMPARE(second.identity(), QStringLiteral("LibreOffice"));
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkFailures)

@@ -64,10 +64,10 @@ void TestWriterListen::listensOnlyWhileTheSettingIsThere() {
     QCOMPARE(settingCount(), 1);
     QVERIFY2(writer_.start(false, pipe_), "Writer does not listen on the profile's pipe");
     {
-        WriterLink link(pipe_);
+        WriterTestDocument document(pipe_);
+        WriterLink link(pipe_, kTestCallLimit);
         QVERIFY(link.attach());
         QCOMPARE(link.identity(), QStringLiteral("LibreOffice"));
-        WriterTestDocument document(pipe_);
         QCOMPARE(link.documentCount(), 1);
     }
     writer_.stop();
