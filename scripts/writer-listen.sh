@@ -3,8 +3,10 @@
 # it doing so. It writes one setting into the user's LibreOffice profile,
 # ooSetupConnectionURL, which makes the office open the pipe
 # "velisar_<login name>" at start-up; the pipe is a socket that only this
-# user can connect to. LibreOffice rewrites the profile when it exits, so the
-# user's LibreOffice must not be running meanwhile.
+# user can connect to. Velisar computes the same name: the rule both follow
+# is written down in velisar/link/libreoffice/writer_pipe_name.h.
+# LibreOffice rewrites the profile when it exits, so the user's LibreOffice
+# must not be running meanwhile.
 #   --remove         take the setting out again
 #   --pipe NAME      another pipe name (tests)
 #   --profile DIR    another LibreOffice user installation (tests); the
@@ -12,7 +14,11 @@
 set -eu
 
 remove=false
-pipe=velisar_$(id -un | LC_ALL=C tr -c 'A-Za-z0-9_\n' '_')
+# The login's bytes as the account database holds them, each byte other than
+# an ASCII letter, digit or _ made _; an account without a name counts as its
+# user id.
+login=$(id -un 2>/dev/null) || login=$(id -u)
+pipe=velisar_$(printf '%s' "$login" | LC_ALL=C tr -c 'A-Za-z0-9_' '_')
 own_profile=${XDG_CONFIG_HOME:-$HOME/.config}/libreoffice/4
 profile=$own_profile
 while [ $# -gt 0 ]; do

@@ -2,6 +2,7 @@
 
 #include "common/cp1256.h"
 #include "velisar/engine/sora_names.h"
+#include "velisar/log_categories.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,9 +17,21 @@ bool dataFileExists(const QString& path) {
 
 QString readWholeFile(const QString& path) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    if (!file.open(QIODevice::ReadOnly)) {
+        qCInfo(velisarData, "cannot open %s (%s): its text stays empty", qUtf8Printable(path),
+               qUtf8Printable(file.errorString()));
         return {};
-    return cp1256::decode(file.readAll());
+    }
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError) {
+        qCInfo(velisarData, "cannot read %s (%s): its text stays empty", qUtf8Printable(path),
+               qUtf8Printable(file.errorString()));
+        return {};
+    }
+    const QString text = cp1256::decode(bytes);
+    qCInfo(velisarData, "read %s: %lld bytes, %lld characters", qUtf8Printable(path),
+           qlonglong(bytes.size()), qlonglong(text.size()));
+    return text;
 }
 
 } // namespace
@@ -39,6 +52,7 @@ LoadOutcome QuranTexts::Open_Moshaf_Data_File(const QString& programFolder,
     for (const auto& file : files) {
         const QString path = folder + file.name;
         if (!dataFileExists(path)) {
+            qCInfo(velisarData, "%s is missing: the program ends", qUtf8Printable(path));
             if (show)
                 show(missingFileMessage(file.code));
             return LoadOutcome::EndProgram;

@@ -31,6 +31,7 @@ struct QuranTexts {
     // show (the vocalised one first, so a folder without either reports
     // "1 T") and the caller must then end the program. A file that exists
     // but cannot be read leaves its text empty: every search then finds
-    // nothing, which is all the user needs to know.
+    // nothing, which is all the user needs to know. The paths, what went
+    // wrong and the sizes read go to the logging category velisar.data.
     LoadOutcome Open_Moshaf_Data_File(const QString& programFolder, const ShowVelisarMessage& show);
 };

@@ -5,6 +5,7 @@
 #include "velisar/link/clipboard.h"
 #include "velisar/link/link_window.h"
 #include "velisar/link/word_processor.h"
+#include "velisar/log_categories.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ void WordProcessorLink::Search_4User_Text_In_Quran() {
     window_.yieldToEvents();
 
     if (!wordProcessor_.attach()) {
+        qCInfo(velisarLink, "no word processor: waiting for typed input");
         releaseWordApp();
         window_.yieldToEvents();
         window_.restoreNormalState();
@@ -58,25 +60,46 @@ void WordProcessorLink::Search_4User_Text_In_Quran() {
 
     const std::optional<QString> selected = wordProcessor_.selectedText();
     const QString query = selected ? Clean_Search_Text(*selected) : QString();
-    if (query.isEmpty() || !bounds || !documentReady()) {
+    const char* unusable = nullptr;
+    if (!selected)
+        unusable = "the selected text cannot be read";
+    else if (selected->isEmpty())
+        unusable = "nothing is selected, only the caret";
+    else if (query.isEmpty())
+        unusable = "the selection holds no Arabic letters";
+    else if (!bounds)
+        unusable = "the selection's bounds cannot be read";
+    else
+        unusable = documentProblem();
+    if (unusable) {
+        qCInfo(velisarLink, "nothing to look up: %s; waiting for typed input", unusable);
         releaseWordApp();
         return;
     }
+    qCInfo(velisarLink, "looking up the selection \"%s\"", qUtf8Printable(query));
     search_.Find_Text_In_Quran(query);
 }
 
-bool WordProcessorLink::documentReady() {
+const char* WordProcessorLink::documentProblem() {
     const std::optional<int> documents = wordProcessor_.documentCount();
-    return documents && *documents >= 1 && qint64(Sel_End) - qint64(Sel_Start) >= 1;
+    if (!documents)
+        return "the open documents cannot be counted";
+    if (*documents < 1)
+        return "no document is open";
+    if (qint64(Sel_End) - qint64(Sel_Start) < 1)
+        return "nothing is selected, only the caret";
+    return nullptr;
 }
 
 void WordProcessorLink::QRsult_DblClick() {
     const std::optional<QString> identity = wordProcessor_.identity();
     if (!identity || identity->isEmpty()) {
+        qCInfo(velisarLink, "no word processor: the verse goes to the clipboard");
         Copy_Aya_2Mem_Click();
         return;
     }
-    if (!documentReady()) {
+    if (const char* problem = documentProblem()) {
+        qCInfo(velisarLink, "nothing inserted: %s", problem);
         // The window rests but stays on screen, so the user sees that
         // nothing was inserted.
         window_.Show_Icon_Window();
@@ -114,6 +137,10 @@ void WordProcessorLink::insertVerse(int row) {
     // place cannot be reached any more, the verse is copied instead of
     // landing on whatever is selected now.
     if (!wordProcessor_.setSelection(Sel_Start, Sel_End) || !wordProcessor_.takeSelectionRange()) {
+        qCInfo(velisarLink,
+               "the selection at %d-%d cannot be reached any more: the verse goes to "
+               "the clipboard",
+               Sel_Start, Sel_End);
         Copy_Aya_2Mem_Click();
         return;
     }

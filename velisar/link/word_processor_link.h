@@ -13,7 +13,8 @@ class WordProcessor;
 // puts the verse in place of that selection, in its font; without a word
 // processor the verse goes to the clipboard instead. No failure of the word
 // processor is ever shown to the user: a missing one, no document or an
-// unusable selection only leave the window waiting for typed input.
+// unusable selection only leave the window waiting for typed input; the
+// reason goes to the logging category velisar.link.
 class WordProcessorLink {
 public:
     // All four must outlive the link.
@@ -36,8 +37,9 @@ public:
     qint32 Sel_End = 0;
 
 private:
-    // Whether the document and the remembered selection can take a verse.
-    bool documentReady();
+    // Why the document and the remembered selection cannot take a verse;
+    // null when they can.
+    const char* documentProblem();
     void insertVerse(int row);
 
     WordProcessor& wordProcessor_;

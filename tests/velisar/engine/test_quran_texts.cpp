@@ -1,4 +1,5 @@
 #include "common/cp1256.h"
+#include "tests/support/log_capture.h"
 #include "velisar/engine/quran_texts.h"
 
 #include <QDir>
@@ -62,6 +63,8 @@ private slots:
     void unreadableFileLoadsAsEmptyText();
     void folderWithTrailingSeparator();
     void realFilesLoadWhole();
+    void loadingIsLoggedOnlyWhenAsked_data();
+    void loadingIsLoggedOnlyWhenAsked();
 };
 
 void TestQuranTexts::soraNames_data() {
@@ -176,6 +179,7 @@ void TestQuranTexts::unreadableFileLoadsAsEmptyText() {
     texts.Vocalized_Text = u"stale"_qs;
     texts.Plain_Text = u"stale"_qs;
     int shown = 0;
+    const LogCapture log("velisar.", u"velisar.data.info=true"_qs);
     LoadOutcome outcome = LoadOutcome::EndProgram;
     {
         const NoFileCanBeOpened limit;
@@ -186,6 +190,11 @@ void TestQuranTexts::unreadableFileLoadsAsEmptyText() {
     QCOMPARE(shown, 0);
     QVERIFY(texts.Vocalized_Text.isEmpty());
     QVERIFY(texts.Plain_Text.isEmpty());
+    // The user who asks learns which files and why.
+    if (!LogCapture::environmentSetsRules())
+        for (const QString& name : {kVocalizedFileName, kPlainFileName})
+            QVERIFY2(log.contains(u"velisar.data: cannot open "_qs + dir.filePath(name)),
+                     qPrintable(log.messages().join(u'\n')));
     // And with the files open to it again, the same folder loads.
     QCOMPARE(texts.Open_Moshaf_Data_File(dir.path(), {}), LoadOutcome::Loaded);
     QCOMPARE(texts.Plain_Text, u"x 1/1 "_qs);
@@ -221,6 +230,45 @@ void TestQuranTexts::realFilesLoadWhole() {
     QVERIFY(texts.Vocalized_Text.startsWith(u" بِسمِ الل\u0651\u064Eهِ "));
     QVERIFY(texts.Plain_Text.endsWith(u" من الجنة والناس 6/114 "));
     QVERIFY(texts.Vocalized_Text.endsWith(u" 6/114 "));
+}
+
+void TestQuranTexts::loadingIsLoggedOnlyWhenAsked_data() {
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("plainThere");
+    QTest::newRow("loaded, by default") << false << true;
+    QTest::newRow("missing, by default") << false << false;
+    QTest::newRow("loaded, asked") << true << true;
+    QTest::newRow("missing, asked") << true << false;
+}
+
+// With velisar.data switched on, the paths and sizes of the files read, or
+// the path of the one missing; nothing at all by default.
+void TestQuranTexts::loadingIsLoggedOnlyWhenAsked() {
+    QFETCH(bool, asked);
+    QFETCH(bool, plainThere);
+    if (LogCapture::environmentSetsRules())
+        QSKIP("QT_LOGGING_RULES or QT_LOGGING_CONF is set and wins over the test's rules");
+    QTemporaryDir dir;
+    const QString vocalized = dir.filePath(kVocalizedFileName);
+    const QString plain = dir.filePath(kPlainFileName);
+    writeFile(vocalized, cp1256::encode(u" بِسمِ 1/1 "));
+    if (plainThere)
+        writeFile(plain, cp1256::encode(u" بسم 1/1 "));
+
+    const LogCapture log("velisar.", asked ? u"velisar.*.info=true"_qs : QString());
+    int shown = 0;
+    const LoadOutcome outcome =
+        QuranTexts().Open_Moshaf_Data_File(dir.path(), [&](const VelisarMessage&) { ++shown; });
+    QCOMPARE(outcome, plainThere ? LoadOutcome::Loaded : LoadOutcome::EndProgram);
+    QCOMPARE(shown, plainThere ? 0 : 1);
+
+    QStringList expected;
+    if (asked) {
+        expected << u"velisar.data: read %1: 11 bytes, 11 characters"_qs.arg(vocalized);
+        expected << (plainThere ? u"velisar.data: read %1: 9 bytes, 9 characters"_qs.arg(plain)
+                                : u"velisar.data: %1 is missing: the program ends"_qs.arg(plain));
+    }
+    QCOMPARE(log.messages(), expected);
 }
 
 QTEST_GUILESS_MAIN(TestQuranTexts)

@@ -5,17 +5,42 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
 #include <QThread>
 #include <QUrl>
+#include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <unistd.h>
 
 namespace {
 
 int instanceCount = 0;
+
+// Starts the office (soffice hands over to oosplash, which runs soffice.bin
+// as its child) and waits for it. The standard input stays open as long as
+// the test process lives; when it closes, however the test ended (an
+// exception QtTest rethrows, a sanitizer's report, a crash), the office is
+// killed with it instead of living on, orphaned, with the test's output
+// open until CTest gives up on the test.
+// (A job started with & reads /dev/null unless told otherwise, hence the
+// input passed on as descriptor 3.)
+const char* const officeLauncher = R"sh(
+exec 3<&0
+soffice "$@" </dev/null 3<&- &
+office=$!
+(cat <&3 >/dev/null; pkill -KILL -P "$office" -x soffice.bin) &
+watcher=$!
+exec 3<&-
+wait "$office"
+status=$?
+kill "$watcher" 2>/dev/null
+exit "$status"
+)sh";
 
 // A process's name, state letter and parent, from its line
 // "pid (comm) state ppid ..."; all empty when the process is gone.
@@ -81,8 +106,8 @@ HeadlessWriter::~HeadlessWriter() {
     stop();
 }
 
-bool HeadlessWriter::accepts(const QString& pipe) {
-    WriterLink probe(pipe, std::chrono::seconds(5));
+bool HeadlessWriter::accepts(const QString& pipe, std::chrono::milliseconds limit) {
+    WriterLink probe(pipe, limit);
     return probe.attach();
 }
 
@@ -97,43 +122,62 @@ bool HeadlessWriter::start(bool accept, const QString& readyPipe) {
     if (accept)
         arguments << QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext")
                          .arg(pipeName_);
-    launcher_.start(QStringLiteral("soffice"), arguments);
-    if (!launcher_.waitForStarted(10000))
+    QElapsedTimer clock;
+    clock.start();
+    launcher_.start(QStringLiteral("sh"),
+                    QStringList{QStringLiteral("-c"), QString::fromLatin1(officeLauncher),
+                                QStringLiteral("sh")} +
+                        arguments);
+    if (!launcher_.waitForStarted(10000)) {
+        qWarning("headless Writer: soffice does not start: %s",
+                 qPrintable(launcher_.errorString()));
         return false;
-    const QString pipe = readyPipe.isEmpty() ? pipeName_ : readyPipe;
-    // A fresh profile makes the first start slow, and the office restarts
-    // itself once early on while it completes the profile; the first one
-    // may already answer. Ready is two answers, a moment apart, from the
-    // same office process.
-    const QDeadlineTimer deadline(90000);
-    qint64 answered = 0;
-    while (!deadline.hasExpired()) {
-        if (launcher_.state() == QProcess::NotRunning)
-            return false;
-        if (accepts(pipe)) {
-            const qint64 office = findOffice();
-            if (office != 0 && office == answered) {
-                officePid_ = office;
-                return true;
-            }
-            answered = office;
-            QThread::msleep(500);
-            continue;
-        }
-        answered = 0;
-        QThread::msleep(200);
     }
+    const QString pipe = readyPipe.isEmpty() ? pipeName_ : readyPipe;
+    // Ready is the office answering on the pipe: connected, its desktop
+    // reached. On a fresh profile the office restarts itself once early on,
+    // but only the process that stays opens the pipe, so the first answer
+    // comes from the office the test keeps. An office that is still
+    // starting up takes its time over that first answer; the probe waits
+    // for it rather than giving up and asking again.
+    const QDeadlineTimer deadline(std::chrono::minutes(3));
+    int probes = 0;
+    while (!deadline.hasExpired()) {
+        if (launcher_.state() == QProcess::NotRunning) {
+            qWarning("headless Writer: the office ended (exit code %d) after %lld ms, before it "
+                     "answered on the pipe %s",
+                     launcher_.exitCode(), qlonglong(clock.elapsed()), qPrintable(pipe));
+            return false;
+        }
+        ++probes;
+        if (accepts(pipe,
+                    std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())))) {
+            officePid_ = findOffice();
+            if (officePid_ != 0)
+                return true;
+            qWarning("headless Writer: something answers on the pipe %s, but not an office of "
+                     "this launcher",
+                     qPrintable(pipe));
+            return false;
+        }
+        // Nobody listens yet: a refused connection costs a millisecond, so
+        // asking again soon is cheap.
+        QThread::msleep(20);
+    }
+    qWarning("headless Writer: no answer on the pipe %s within %lld ms (%d probes); office "
+             "process %lld",
+             qPrintable(pipe), qlonglong(clock.elapsed()), probes, findOffice());
     return false;
 }
 
 qint64 HeadlessWriter::findOffice() const {
-    // The launcher script hands over to oosplash, which runs soffice.bin as
-    // its child.
+    // soffice.bin, a child of the oosplash the launcher started.
     const QString launcher = QString::number(launcher_.processId());
     const QStringList entries = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs);
     for (const QString& entry : entries) {
         const ProcessStat process = processStat(entry);
-        if (process.comm == QLatin1String("soffice.bin") && process.parent == launcher)
+        if (process.comm == QLatin1String("soffice.bin") &&
+            processStat(process.parent).parent == launcher)
             return entry.toLongLong();
     }
     return 0;
@@ -153,6 +197,8 @@ void HeadlessWriter::stop() {
         launcher_.kill();
         launcher_.waitForFinished(5000);
     }
+    // The office is gone: its watcher may go too.
+    launcher_.closeWriteChannel();
     officePid_ = 0;
     removeSockets(sockets);
 }
@@ -162,6 +208,8 @@ void HeadlessWriter::kill() {
     if (officePid_ != 0)
         ::kill(pid_t(officePid_), SIGKILL);
     launcher_.waitForFinished(10000);
+    // The office is gone: its watcher may go too.
+    launcher_.closeWriteChannel();
     officePid_ = 0;
     removeSockets(sockets);
 }

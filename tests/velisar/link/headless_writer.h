@@ -4,6 +4,12 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <chrono>
+
+// The call limit of the links the tests drive: far above what any call
+// takes, even on a loaded machine under the sanitizers, so only a real hang
+// trips it. The link's own limit is tested with a small one of its own.
+inline constexpr std::chrono::milliseconds kTestCallLimit = std::chrono::seconds(60);
 
 // A LibreOffice Writer of the test's own: headless, on a throw-away profile,
 // listening on a pipe named for this test process, and stopped by its PID.
@@ -21,10 +27,10 @@ public:
     // The profile folder (the office's user installation).
     QString profileDir() const { return profile_.path(); }
 
-    // Starts the office and waits until it accepts on readyPipe (by default
+    // Starts the office and waits until it answers on readyPipe (by default
     // pipeName()). With accept false the office gets no --accept option and
-    // listens only where its profile tells it to. False when it does not
-    // answer within the time.
+    // listens only where its profile tells it to. False, with a warning
+    // saying why, when it ends or does not answer within three minutes.
     bool start(bool accept = true, const QString& readyPipe = {});
     bool isRunning() const { return officePid_ != 0; }
 
@@ -36,8 +42,9 @@ public:
     void freeze();   // SIGSTOP: the office stops answering
     void unfreeze(); // SIGCONT
 
-    // Whether an office accepts on pipe right now.
-    static bool accepts(const QString& pipe);
+    // Whether an office accepts on pipe right now, answering within limit.
+    static bool accepts(const QString& pipe,
+                        std::chrono::milliseconds limit = std::chrono::seconds(60));
 
 private:
     qint64 findOffice() const;

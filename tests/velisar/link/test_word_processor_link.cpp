@@ -1,5 +1,6 @@
 #include "fake_word_processor.h"
 #include "no_word_processor.h"
+#include "tests/support/log_capture.h"
 #include "tests/velisar/engine/fake_finder_view.h"
 #include "velisar/engine/quran_texts.h"
 #include "velisar/engine/verse_search.h"
@@ -133,6 +134,7 @@ void TestWordProcessorLink::withoutWordProcessorTheWindowWaitsAndDoubleClickCopi
     FakeWordProcessor absent;
     absent.running = false;
     Rig rig(fake ? static_cast<WordProcessor&>(absent) : none);
+    const LogCapture log("velisar.", QStringLiteral("velisar.*.info=true"));
 
     rig.link.Search_4User_Text_In_Quran();
     QCOMPARE(rig.window.calls, QStringList({"markSearchRunning", "enableWindow",
@@ -146,6 +148,10 @@ void TestWordProcessorLink::withoutWordProcessorTheWindowWaitsAndDoubleClickCopi
     QVERIFY(rig.clipboard.text.startsWith(u'{'));
     QCOMPARE(rig.window.calls.last(), QStringLiteral("Show_All_Command_Button"));
     QVERIFY(!rig.window.calls.contains(QStringLiteral("Show_Icon_Window")));
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(),
+                 QStringList({"velisar.link: no word processor: waiting for typed input",
+                              "velisar.link: no word processor: the verse goes to the clipboard"}));
 }
 
 void TestWordProcessorLink::unusableSelectionLeavesTypedInput_data() {
@@ -154,13 +160,19 @@ void TestWordProcessorLink::unusableSelectionLeavesTypedInput_data() {
     QTest::addColumn<int>("end");
     QTest::addColumn<int>("documents");
     QTest::addColumn<bool>("boundsReadable");
+    QTest::addColumn<QString>("reason"); // logged in velisar.link when asked
     const QString arabic = QStringLiteral("قال الرحمن");
-    QTest::newRow("a caret, nothing selected") << arabic << 4 << 4 << 1 << true;
-    QTest::newRow("Latin letters only") << QStringLiteral("see Hello there") << 4 << 9 << 1 << true;
-    QTest::newRow("digits only") << QStringLiteral("في 2024 م") << 3 << 7 << 1 << true;
-    QTest::newRow("vowel marks only") << QStringLiteral("ـَُِّ") << 0 << 5 << 1 << true;
-    QTest::newRow("no document open") << arabic << 4 << 10 << 0 << true;
-    QTest::newRow("bounds unreadable") << arabic << 4 << 10 << 1 << false;
+    const QString noArabic = QStringLiteral("the selection holds no Arabic letters");
+    QTest::newRow("a caret, nothing selected")
+        << arabic << 4 << 4 << 1 << true << QStringLiteral("nothing is selected, only the caret");
+    QTest::newRow("Latin letters only")
+        << QStringLiteral("see Hello there") << 4 << 9 << 1 << true << noArabic;
+    QTest::newRow("digits only") << QStringLiteral("في 2024 م") << 3 << 7 << 1 << true << noArabic;
+    QTest::newRow("vowel marks only") << QStringLiteral("ـَُِّ") << 0 << 5 << 1 << true << noArabic;
+    QTest::newRow("no document open")
+        << arabic << 4 << 10 << 0 << true << QStringLiteral("no document is open");
+    QTest::newRow("bounds unreadable") << arabic << 4 << 10 << 1 << false
+                                       << QStringLiteral("the selection's bounds cannot be read");
 }
 
 void TestWordProcessorLink::unusableSelectionLeavesTypedInput() {
@@ -169,6 +181,7 @@ void TestWordProcessorLink::unusableSelectionLeavesTypedInput() {
     QFETCH(int, end);
     QFETCH(int, documents);
     QFETCH(bool, boundsReadable);
+    QFETCH(QString, reason);
     FakeWordProcessor wp;
     wp.setDocument(document);
     wp.select(start, end);
@@ -176,12 +189,18 @@ void TestWordProcessorLink::unusableSelectionLeavesTypedInput() {
     wp.boundsReadable = boundsReadable;
     Rig rig(wp);
 
+    const LogCapture log("velisar.", QStringLiteral("velisar.*.info=true"));
     rig.link.Search_4User_Text_In_Quran();
     QVERIFY(!rig.searched());
     QVERIFY(rig.window.calls.contains(QStringLiteral("clearForLookup")));
     QCOMPARE(rig.window.calls.last(), QStringLiteral("Searching_By_myText"));
     QVERIFY(!wp.isAttached());
     QCOMPARE(wp.text(), document);
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(),
+                 QStringList(QStringLiteral("velisar.link: nothing to look up: %1; waiting for "
+                                            "typed input")
+                                 .arg(reason)));
 }
 
 void TestWordProcessorLink::selectionWithMarksIsFoundAndReplaced() {

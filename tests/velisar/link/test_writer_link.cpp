@@ -65,7 +65,7 @@ void TestWriterLink::initTestCase() {
 
 void TestWriterLink::init() {
     document_ = std::make_unique<WriterTestDocument>(writer_.pipeName());
-    link_ = std::make_unique<WriterLink>(writer_.pipeName());
+    link_ = std::make_unique<WriterLink>(writer_.pipeName(), kTestCallLimit);
 }
 
 void TestWriterLink::cleanup() {

@@ -1,6 +1,7 @@
 // The Writer link when there is no Writer, when Writer dies, and when it
 // stops answering: every operation fails, quickly, and the program goes on.
 #include "headless_writer.h"
+#include "tests/support/log_capture.h"
 #include "velisar/link/libreoffice/writer_link.h"
 #include "writer_test_document.h"
 
@@ -22,6 +23,7 @@ private slots:
     void operationsFailWithoutLink();
     void writerKilledBetweenCalls();
     void frozenWriterCostsOneCallLimit();
+    void connectionEndingDuringSetUpIsNoWriter();
 };
 
 void TestWriterLinkFailures::noWriterIsQuick() {
@@ -94,12 +96,13 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
     WriterTestDocument document(writer.pipeName());
     document.build({QStringLiteral("نص فيه كلمة")});
     QVERIFY(document.select(QStringLiteral("كلمة")));
-    WriterLink link(writer.pipeName());
+    WriterLink link(writer.pipeName(), kTestCallLimit);
     QVERIFY(link.attach());
     QCOMPARE(link.selectionBounds(), SelectionBounds({7, 11}));
     QVERIFY(link.takeSelectionRange());
 
     // Between the lookup and the double click, Writer dies.
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
     writer.kill();
     for (const auto& [name, operation] : operations()) {
         QElapsedTimer clock;
@@ -108,6 +111,9 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
         QVERIFY2(clock.elapsed() < 1000, name);
     }
     QVERIFY(!link.isAttached());
+    // Said once, by the first call that learnt it.
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages().filter(QStringLiteral("Writer is gone")).size(), 1);
     // Its pipe is gone with it: a new lookup finds no Writer.
     QVERIFY(!link.attach());
 }
@@ -124,6 +130,7 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
 
     writer.freeze();
     const auto thaw = qScopeGuard([&] { writer.unfreeze(); });
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
     QElapsedTimer clock;
     clock.start();
     QVERIFY(!link.identity());
@@ -136,11 +143,45 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
     QVERIFY(firstCall >= 500 && firstCall < 3000);
     QVERIFY(nextCall < 100);
     QVERIFY(!link.isAttached());
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(),
+                 QStringList(QStringLiteral("velisar.link: identity: Writer did not answer within "
+                                            "500 ms; the connection is broken until the next "
+                                            "attach")));
 
     // Once it answers again, a new lookup attaches.
     writer.unfreeze();
     QVERIFY(link.attach());
     QVERIFY(link.identity());
+}
+
+// A connection that ends while the link sets it up is no Writer: attach
+// says so at once, rather than handing out a link that is already gone.
+// A second connection of one process to one office makes that happen every
+// time: it receives the office's objects as the proxies the first one made,
+// is left with none of its own, and ends itself.
+void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter() {
+    HeadlessWriter writer;
+    QVERIFY(writer.start());
+    WriterLink first(writer.pipeName(), kTestCallLimit);
+    QVERIFY(first.attach());
+
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
+    WriterLink second(writer.pipeName(), kTestCallLimit);
+    QVERIFY(!second.attach());
+    QVERIFY(!second.isAttached());
+    QVERIFY(!second.identity());
+    if (!LogCapture::environmentSetsRules())
+        QCOMPARE(log.messages(), QStringList(QStringLiteral("velisar.link: no Writer on the pipe "
+                                                            "%1: the connection ended while it "
+                                                            "was being set up")
+                                                 .arg(writer.pipeName())));
+
+    // The first link is unharmed, and once it lets go the second attaches.
+    QCOMPARE(first.identity(), QStringLiteral("LibreOffice"));
+    first.release();
+    QVERIFY(second.attach());
+    QCOMPARE(second.identity(), QStringLiteral("LibreOffice"));
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkFailures)

@@ -1,8 +1,11 @@
 // The parts of the Writer link that need no office.
+#include "tests/support/log_capture.h"
 #include "velisar/link/libreoffice/call_watchdog.h"
 #include "velisar/link/libreoffice/complex_script.h"
+#include "velisar/link/libreoffice/writer_link.h"
 #include "velisar/link/libreoffice/writer_pipe_name.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <atomic>
@@ -17,27 +20,31 @@ private slots:
     void complexScript_data();
     void complexScript();
     void watchdogFiresOnlyAfterItsLimit();
+    void noWriterIsLoggedOnlyWhenAsked_data();
+    void noWriterIsLoggedOnlyWhenAsked();
 };
 
 void TestWriterLinkParts::pipeName_data() {
-    QTest::addColumn<QString>("user");
+    QTest::addColumn<QByteArray>("login"); // as the account database stores it
     QTest::addColumn<QString>("pipe");
-    QTest::newRow("plain") << "amina"
-                           << "velisar_amina";
-    QTest::newRow("digits and underscore") << "user_42"
-                                           << "velisar_user_42";
+    QTest::newRow("plain") << QByteArray("amina") << "velisar_amina";
+    QTest::newRow("digits and underscore") << QByteArray("user_42") << "velisar_user_42";
     // Separators of a connection URL must not reach it.
-    QTest::newRow("URL separators") << "a,b;c=d"
-                                    << "velisar_a_b_c_d";
-    QTest::newRow("dot and hyphen") << "j.doe-x"
-                                    << "velisar_j_doe_x";
-    QTest::newRow("non-ASCII letters") << QStringLiteral("أمينة") << "velisar______";
+    QTest::newRow("URL separators") << QByteArray("a,b;c=d") << "velisar_a_b_c_d";
+    QTest::newRow("dot and hyphen") << QByteArray("j.doe-x") << "velisar_j_doe_x";
+    // Five letters of two bytes each in UTF-8: one underscore per byte, as
+    // the shell's tr makes them.
+    QTest::newRow("Arabic") << QStringLiteral("أمينة").toUtf8() << "velisar___________";
+    QTest::newRow("mixed") << QStringLiteral("amina_أ1").toUtf8() << "velisar_amina___1";
+    QTest::newRow("not valid UTF-8") << QByteArray("ab\xff\xfe\xd8") << "velisar_ab___";
+    QTest::newRow("Latin-1 letter") << QByteArray("jos\xe9") << "velisar_jos_";
+    QTest::newRow("empty") << QByteArray() << "velisar_";
 }
 
 void TestWriterLinkParts::pipeName() {
-    QFETCH(QString, user);
+    QFETCH(QByteArray, login);
     QFETCH(QString, pipe);
-    QCOMPARE(writerPipeNameFor(user), pipe);
+    QCOMPARE(writerPipeNameFor(login), pipe);
 }
 
 void TestWriterLinkParts::pipeNameOfThisUser() {
@@ -94,6 +101,40 @@ void TestWriterLinkParts::watchdogFiresOnlyAfterItsLimit() {
     std::this_thread::sleep_for(std::chrono::milliseconds(300));
     QCOMPARE(fired.load(), 1);
     watchdog.disarm();
+}
+
+void TestWriterLinkParts::noWriterIsLoggedOnlyWhenAsked_data() {
+    QTest::addColumn<QString>("rules");
+    QTest::addColumn<bool>("logged");
+    QTest::newRow("by default") << QString() << false;
+    QTest::newRow("velisar.*.info=true") << QStringLiteral("velisar.*.info=true") << true;
+    QTest::newRow("velisar.link.info=true") << QStringLiteral("velisar.link.info=true") << true;
+    QTest::newRow("only the data") << QStringLiteral("velisar.data.info=true") << false;
+}
+
+// Nobody listens on the pipe: the link says so, and where it looked, when
+// the user asks, and is silent otherwise.
+void TestWriterLinkParts::noWriterIsLoggedOnlyWhenAsked() {
+    QFETCH(QString, rules);
+    QFETCH(bool, logged);
+    if (LogCapture::environmentSetsRules())
+        QSKIP("QT_LOGGING_RULES or QT_LOGGING_CONF is set and wins over the test's rules");
+    const QString pipe =
+        QStringLiteral("velisar_test_nobody_%1").arg(QCoreApplication::applicationPid());
+    const LogCapture log("velisar.", rules);
+    WriterLink link(pipe);
+    QVERIFY(!link.attach());
+    QVERIFY(!link.identity());
+    if (!logged) {
+        QCOMPARE(log.messages(), QStringList());
+        return;
+    }
+    QCOMPARE(log.messages().size(), 1);
+    QCOMPARE(log.messages().first(),
+             QStringLiteral("velisar.link: no Writer on the pipe %1: nothing listens there; "
+                            "Writer is not running, or was started before "
+                            "scripts/writer-listen.sh made it listen")
+                 .arg(pipe));
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkParts)

@@ -3,12 +3,16 @@
 // and no longer after --remove.
 #include "headless_writer.h"
 #include "velisar/link/libreoffice/writer_link.h"
+#include "velisar/link/libreoffice/writer_pipe_name.h"
 #include "writer_test_document.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <unistd.h>
 
 class TestWriterListen : public QObject {
     Q_OBJECT
@@ -17,6 +21,8 @@ private slots:
     void listensOnlyWhileTheSettingIsThere();
     void refusesWhileTheOfficeRuns();
     void refusesAPipeNameThatCannotStandInAURL();
+    void pipeNameFollowsTheLinksRule_data();
+    void pipeNameFollowsTheLinksRule();
 
 private:
     // Runs the script on the test's profile; its exit code.
@@ -58,10 +64,10 @@ void TestWriterListen::listensOnlyWhileTheSettingIsThere() {
     QCOMPARE(settingCount(), 1);
     QVERIFY2(writer_.start(false, pipe_), "Writer does not listen on the profile's pipe");
     {
-        WriterLink link(pipe_);
+        WriterTestDocument document(pipe_);
+        WriterLink link(pipe_, kTestCallLimit);
         QVERIFY(link.attach());
         QCOMPARE(link.identity(), QStringLiteral("LibreOffice"));
-        WriterTestDocument document(pipe_);
         QCOMPARE(link.documentCount(), 1);
     }
     writer_.stop();
@@ -96,6 +102,63 @@ void TestWriterListen::refusesWhileTheOfficeRuns() {
 void TestWriterListen::refusesAPipeNameThatCannotStandInAURL() {
     pipe_ = QStringLiteral("a;b");
     QCOMPARE(runScript({}), 2);
+}
+
+void TestWriterListen::pipeNameFollowsTheLinksRule_data() {
+    QTest::addColumn<bool>("named"); // false: the account has no name
+    QTest::addColumn<QByteArray>("login");
+    QTest::newRow("ASCII") << true << QByteArray("amina");
+    QTest::newRow("URL separators") << true << QByteArray("j.doe-x;y");
+    QTest::newRow("Arabic") << true << QStringLiteral("أمينة").toUtf8();
+    QTest::newRow("mixed") << true << QStringLiteral("amina_أ1").toUtf8();
+    QTest::newRow("not valid UTF-8") << true << QByteArray("ab\xff\xfe\xd8");
+    QTest::newRow("no name") << false << QByteArray::number(geteuid());
+}
+
+// The script run as if the login were another, through a stand-in for id
+// on PATH: the pipe it writes into a fresh profile is the one the link
+// computes for that login.
+void TestWriterListen::pipeNameFollowsTheLinksRule() {
+    QFETCH(bool, named);
+    QFETCH(QByteArray, login);
+    QTemporaryDir bin;
+    QTemporaryDir profile;
+    QVERIFY(bin.isValid() && profile.isValid());
+    // id -un answers with the bytes of the file "login", or fails as for an
+    // account without a name; everything else goes to the real id.
+    QFile id(bin.filePath(QStringLiteral("id")));
+    QVERIFY(id.open(QIODevice::WriteOnly));
+    id.write("#!/bin/sh\n"
+             "if [ \"$1\" = -un ]; then\n"
+             "    [ -f \"$(dirname \"$0\")/login\" ] || exit 1\n"
+             "    cat \"$(dirname \"$0\")/login\"; echo; exit 0\n"
+             "fi\n"
+             "exec /usr/bin/id \"$@\"\n");
+    id.close();
+    QVERIFY(id.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (named) {
+        QFile loginFile(bin.filePath(QStringLiteral("login")));
+        QVERIFY(loginFile.open(QIODevice::WriteOnly));
+        loginFile.write(login);
+    }
+
+    QProcess script;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("PATH"),
+                       bin.path() + u':' + environment.value(QStringLiteral("PATH")));
+    script.setProcessEnvironment(environment);
+    script.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    script.start(QStringLiteral(WRITER_LISTEN_SCRIPT),
+                 {QStringLiteral("--profile"), profile.path()});
+    QVERIFY(script.waitForFinished(60000));
+    QCOMPARE(script.exitCode(), 0);
+
+    QFile settings(profile.filePath(QStringLiteral("user/registrymodifications.xcu")));
+    QVERIFY(settings.open(QIODevice::ReadOnly));
+    static const QRegularExpression pipe(QStringLiteral("<value>pipe,name=([^;<]*);urp;"));
+    const QRegularExpressionMatch written = pipe.match(QString::fromUtf8(settings.readAll()));
+    QVERIFY(written.hasMatch());
+    QCOMPARE(written.captured(1), writerPipeNameFor(login));
 }
 
 QTEST_GUILESS_MAIN(TestWriterListen)

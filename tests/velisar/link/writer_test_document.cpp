@@ -6,6 +6,7 @@
 #include "velisar/link/libreoffice/uno_string.h"
 
 #include <QScopeGuard>
+#include <atomic>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
 #include <com/sun/star/bridge/BridgeFactory.hpp>
@@ -23,6 +24,7 @@
 #include <com/sun/star/util/XCloseable.hpp>
 #include <com/sun/star/util/XSearchable.hpp>
 #include <com/sun/star/view/XSelectionSupplier.hpp>
+#include <cppuhelper/implbase1.hxx>
 #include <stdexcept>
 #include <vector>
 
@@ -41,10 +43,21 @@ selectionSupplierOf(const Reference<text::XTextDocument>& document) {
             UNO_QUERY_THROW};
 }
 
+// Learns that the test's connection ended.
+class ConnectionEnd : public cppu::WeakImplHelper1<css::lang::XEventListener> {
+public:
+    explicit ConnectionEnd(std::shared_ptr<std::atomic<bool>> ended) : ended_(std::move(ended)) {}
+    void SAL_CALL disposing(const css::lang::EventObject&) override { *ended_ = true; }
+
+private:
+    std::shared_ptr<std::atomic<bool>> ended_;
+};
+
 } // namespace
 
 struct WriterTestDocument::Uno {
     Reference<css::lang::XComponent> bridge; // set once, before any call
+    std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
     // An office that stops answering fails the test instead of hanging it.
     CallWatchdog watchdog{[this] {
         if (bridge.is())
@@ -108,9 +121,20 @@ WriterTestDocument::WriterTestDocument(const QString& pipeName) : uno_(std::make
         const Reference<css::bridge::XBridge> bridge =
             css::bridge::BridgeFactory::create(local)->createBridge("", "urp", connection, {});
         uno_->bridge.set(bridge, UNO_QUERY_THROW);
+        uno_->bridge->addEventListener(new ConnectionEnd(uno_->ended));
         const auto bound = uno_->bound();
         const Reference<css::uno::XComponentContext> context(
             bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
+        // All connections of a process to one office share its objects:
+        // whatever arrives that another connection received first stays
+        // that connection's, and calls on it travel there. A connection
+        // left with nothing of its own ends itself at once. This one would
+        // then live on another's (a link's) objects and die with them.
+        if (*uno_->ended)
+            throw css::uno::RuntimeException(
+                "the connection ended during its own set-up: another connection of this "
+                "process (a link still attached?) holds the office's objects; make the "
+                "document before attaching a link");
         uno_->desktop = css::frame::Desktop::create(context);
         uno_->open();
     } catch (const css::uno::Exception& e) {
@@ -126,11 +150,13 @@ WriterTestDocument::~WriterTestDocument() {
     const SigpipeBlock sigpipe;
     try {
         close();
-        if (uno_->bridge.is())
-            uno_->bridge->dispose();
     } catch (const css::uno::Exception&) {
         // The office may be gone: a test killed it.
     }
+    // The connection is not disposed: a link may still hold objects it
+    // received over it (see the constructor), and must not lose them under
+    // its feet. It ends by itself when the last of them goes, here when
+    // uno_ goes, or when the link lets go.
 }
 
 void WriterTestDocument::build(const QStringList& paragraphs, const QStringList& cells) {

@@ -8,6 +8,11 @@
 // own UNO connection, independently of the link under test. Texts are found
 // by searching the document, so a test names what it selects instead of
 // computing positions the way the link does.
+//
+// The connections of one process to one office share the office's objects
+// (a link attached after the document works on the document's), so make
+// the document before the link attaches: made while a link is attached, it
+// would have nothing of its own and the constructor refuses.
 class WriterTestDocument {
 public:
     // Opens a new, empty text document; it becomes the office's current one.

@@ -66,7 +66,7 @@ private:
 
 void TestQuranWinWriter::initTestCase() {
     QVERIFY2(writer_.start(), "no headless Writer started");
-    link_ = std::make_unique<WriterLink>(writer_.pipeName());
+    link_ = std::make_unique<WriterLink>(writer_.pipeName(), kTestCallLimit);
     finder_ = std::make_unique<FinderFixture>(*link_);
     // Writer runs, but without a document: typed input.
     QVERIFY(finder_->load());

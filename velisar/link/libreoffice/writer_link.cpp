@@ -4,6 +4,7 @@
 #include "velisar/link/libreoffice/sigpipe_block.h"
 #include "velisar/link/libreoffice/uno_context.h"
 #include "velisar/link/libreoffice/uno_string.h"
+#include "velisar/log_categories.h"
 
 #include <QScopeGuard>
 #include <atomic>
@@ -12,6 +13,7 @@
 #include <com/sun/star/bridge/XBridge.hpp>
 #include <com/sun/star/configuration/theDefaultProvider.hpp>
 #include <com/sun/star/connection/Connector.hpp>
+#include <com/sun/star/connection/NoConnectException.hpp>
 #include <com/sun/star/connection/XConnection.hpp>
 #include <com/sun/star/container/XEnumeration.hpp>
 #include <com/sun/star/container/XEnumerationAccess.hpp>
@@ -22,6 +24,7 @@
 #include <com/sun/star/lang/XComponent.hpp>
 #include <com/sun/star/lang/XMultiServiceFactory.hpp>
 #include <com/sun/star/lang/XServiceInfo.hpp>
+#include <cppuhelper/exc_hlp.hxx>
 #include <cppuhelper/implbase1.hxx>
 #include <type_traits>
 
@@ -34,6 +37,16 @@ using rtl::OUString;
 namespace {
 
 const OUString textDocumentService("com.sun.star.text.TextDocument");
+
+// The UNO exception being handled, as "type: message", for the log.
+QString caughtException() {
+    const Any caught = cppu::getCaughtException();
+    QString text = toQString(caught.getValueTypeName());
+    if (caught.getValueTypeClass() == css::uno::TypeClass_EXCEPTION)
+        text += QStringLiteral(": ") +
+                toQString(static_cast<const css::uno::Exception*>(caught.getValue())->Message);
+    return text;
+}
 
 OUString productName(const Reference<css::uno::XComponentContext>& context) {
     const Reference<css::lang::XMultiServiceFactory> configuration =
@@ -67,6 +80,7 @@ struct WriterLink::Remote {
     // Set when the connection ends: by the connection's own thread, by the
     // watchdog, or when a call learns it.
     std::shared_ptr<std::atomic<bool>> gone = std::make_shared<std::atomic<bool>>(false);
+    bool goneLogged = false; // the end of the connection is logged once
     Reference<css::uno::XInterface> bridge;
     Reference<css::uno::XComponentContext> context; // the office's
     Reference<css::frame::XDesktop2> desktop;
@@ -93,7 +107,10 @@ struct WriterLink::Breakable {
 
 WriterLink::WriterLink(QString pipeName, std::chrono::milliseconds callLimit)
     : pipeName_(std::move(pipeName)), callLimit_(callLimit),
-      breakable_(std::make_unique<Breakable>()), watchdog_([this] { breakConnection(); }) {}
+      breakable_(std::make_unique<Breakable>()), watchdog_([this] {
+          timedOut_ = true;
+          breakConnection();
+      }) {}
 
 WriterLink::~WriterLink() {
     release();
@@ -121,22 +138,44 @@ void WriterLink::breakConnection() {
 
 // Runs one step against the office within the call limit. The result is
 // empty when there is no link or the step fails.
-template <typename Step> auto WriterLink::call(Step&& step) {
+template <typename Step> auto WriterLink::call(const char* operation, Step&& step) {
     using Result = std::invoke_result_t<Step, Remote&>;
     std::optional<Result> result;
-    if (!isAttached())
+    if (!isAttached()) {
+        if (remote_ && !remote_->goneLogged) {
+            remote_->goneLogged = true;
+            qCInfo(velisarLink, "%s: Writer is gone (the connection ended)", operation);
+        }
         return result;
+    }
     const SigpipeBlock sigpipe;
     watchdog_.arm(callLimit_);
     const auto disarm = qScopeGuard([this] { watchdog_.disarm(); });
+    QString failure;
     try {
         result = step(*remote_);
     } catch (const css::lang::DisposedException& e) {
         // The connection ended during the call (a closed document raises
         // this too, but from itself).
-        if (e.Context == remote_->bridge)
+        if (e.Context == remote_->bridge) {
             *remote_->gone = true;
+            failure = QStringLiteral("Writer is gone (%1)").arg(toQString(e.Message));
+        } else {
+            failure = QStringLiteral("the document is closed (%1)").arg(toQString(e.Message));
+        }
     } catch (const css::uno::Exception&) {
+        failure = caughtException();
+    }
+    watchdog_.disarm();
+    if (timedOut_.exchange(false)) {
+        remote_->goneLogged = true;
+        qCInfo(velisarLink,
+               "%s: Writer did not answer within %lld ms; the connection is broken until the "
+               "next attach",
+               operation, qlonglong(callLimit_.count()));
+    } else if (!failure.isEmpty()) {
+        remote_->goneLogged = remote_->goneLogged || *remote_->gone;
+        qCInfo(velisarLink, "%s failed: %s", operation, qUtf8Printable(failure));
     }
     return result;
 }
@@ -144,12 +183,16 @@ template <typename Step> auto WriterLink::call(Step&& step) {
 bool WriterLink::attach() {
     release();
     const Reference<css::uno::XComponentContext> local = localUnoContext();
-    if (!local.is())
+    if (!local.is()) {
+        qCInfo(velisarLink, "no Writer: LibreOffice's UNO runtime cannot be loaded from %s",
+               LIBREOFFICE_PROGRAM_DIR);
         return false;
+    }
     // The connection's threads, started here, keep SIGPIPE blocked for good.
     const SigpipeBlock sigpipe;
     auto remote = std::make_unique<Remote>();
-    bool attached = false;
+    QString failure;
+    timedOut_ = false;
     watchdog_.arm(callLimit_);
     try {
         const Reference<css::connection::XConnection> connection =
@@ -170,16 +213,27 @@ bool WriterLink::attach() {
         remote->bridge.set(bridge, UNO_QUERY_THROW);
         remote->context.set(bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
         remote->desktop = css::frame::Desktop::create(remote->context);
-        attached = true;
+    } catch (const css::connection::NoConnectException&) {
+        // The ordinary "no Writer" case.
+        failure = QStringLiteral("nothing listens there; Writer is not running, or was started "
+                                 "before scripts/writer-listen.sh made it listen");
     } catch (const css::uno::Exception&) {
-        // NoConnectException: nobody listens on the pipe, which is the
-        // ordinary "no Writer" case.
+        failure = caughtException();
     }
     watchdog_.disarm();
-    if (!attached) {
+    if (timedOut_.exchange(false))
+        failure = QStringLiteral("Writer did not answer within %1 ms").arg(callLimit_.count());
+    else if (failure.isEmpty() && *remote->gone)
+        // The connection ended while it was being set up, whatever ended it:
+        // there is nothing to work with.
+        failure = QStringLiteral("the connection ended while it was being set up");
+    if (!failure.isEmpty()) {
+        qCInfo(velisarLink, "no Writer on the pipe %s: %s", qUtf8Printable(pipeName_),
+               qUtf8Printable(failure));
         breakConnection();
         return false;
     }
+    qCInfo(velisarLink, "attached to Writer on the pipe %s", qUtf8Printable(pipeName_));
     remote_ = std::move(remote);
     return true;
 }
@@ -196,27 +250,29 @@ bool WriterLink::isAttached() const {
 
 std::optional<QString> WriterLink::identity() {
     // Read afresh each time: it is how the caller learns the link is alive.
-    return call([](Remote& remote) { return toQString(productName(remote.context)); });
+    return call("identity", [](Remote& remote) { return toQString(productName(remote.context)); });
 }
 
 std::optional<SelectionBounds> WriterLink::selectionBounds() {
-    return call([](Remote& remote) {
+    return call("selection bounds", [](Remote& remote) {
         const auto [start, end] = remote.currentDocument().bounds();
         return SelectionBounds{start, end};
     });
 }
 
 bool WriterLink::setSelection(qint32 start, qint32 end) {
-    return call([=](Remote& remote) { return remote.currentDocument().select(start, end); })
+    return call("set selection",
+                [=](Remote& remote) { return remote.currentDocument().select(start, end); })
         .value_or(false);
 }
 
 std::optional<QString> WriterLink::selectedText() {
-    return call([](Remote& remote) { return toQString(remote.currentDocument().text()); });
+    return call("selected text",
+                [](Remote& remote) { return toQString(remote.currentDocument().text()); });
 }
 
 std::optional<int> WriterLink::documentCount() {
-    return call([](Remote& remote) {
+    return call("document count", [](Remote& remote) {
         int count = 0;
         const Reference<css::container::XEnumeration> components =
             remote.desktop->getComponents()->createEnumeration();
@@ -231,11 +287,13 @@ std::optional<int> WriterLink::documentCount() {
 }
 
 std::optional<QString> WriterLink::selectionFontName() {
-    return call([](Remote& remote) { return toQString(remote.currentDocument().fontName()); });
+    return call("selection font name",
+                [](Remote& remote) { return toQString(remote.currentDocument().fontName()); });
 }
 
 std::optional<double> WriterLink::selectionFontSize() {
-    const auto size = call([](Remote& remote) { return remote.currentDocument().fontSize(); });
+    const auto size = call("selection font size",
+                           [](Remote& remote) { return remote.currentDocument().fontSize(); });
     if (!size || !*size)
         return std::nullopt;
     return double(**size);
@@ -246,45 +304,51 @@ bool WriterLink::setSmartCutPaste(bool) {
 }
 
 bool WriterLink::takeSelectionRange() {
-    return call([](Remote& remote) {
-               remote.currentDocument().takeRange();
-               return true;
-           })
+    return call("take range",
+                [](Remote& remote) {
+                    remote.currentDocument().takeRange();
+                    return true;
+                })
         .value_or(false);
 }
 
 bool WriterLink::rangePaste(const QString& text) {
-    return call([&](Remote& remote) {
-               remote.currentDocument().paste(toOUString(text));
-               return true;
-           })
+    return call("paste",
+                [&](Remote& remote) {
+                    remote.currentDocument().paste(toOUString(text));
+                    return true;
+                })
         .value_or(false);
 }
 
 bool WriterLink::setRangeFontName(const QString& name) {
-    return call([&](Remote& remote) {
-               remote.currentDocument().setRangeFontName(toOUString(name));
-               return true;
-           })
+    return call("range font name",
+                [&](Remote& remote) {
+                    remote.currentDocument().setRangeFontName(toOUString(name));
+                    return true;
+                })
         .value_or(false);
 }
 
 bool WriterLink::setRangeFontSize(double size) {
-    return call([=](Remote& remote) {
-               remote.currentDocument().setRangeFontSize(float(size));
-               return true;
-           })
+    return call("range font size",
+                [=](Remote& remote) {
+                    remote.currentDocument().setRangeFontSize(float(size));
+                    return true;
+                })
         .value_or(false);
 }
 
 bool WriterLink::rangeInsertAfter(const QString& text) {
-    return call([&](Remote& remote) {
-               remote.currentDocument().insertAfterRange(toOUString(text));
-               return true;
-           })
+    return call("insert after",
+                [&](Remote& remote) {
+                    remote.currentDocument().insertAfterRange(toOUString(text));
+                    return true;
+                })
         .value_or(false);
 }
 
 std::optional<QString> WriterLink::rangeText() {
-    return call([](Remote& remote) { return toQString(remote.currentDocument().rangeText()); });
+    return call("range text",
+                [](Remote& remote) { return toQString(remote.currentDocument().rangeText()); });
 }

@@ -3,6 +3,7 @@
 #include "velisar/link/libreoffice/call_watchdog.h"
 #include "velisar/link/word_processor.h"
 
+#include <atomic>
 #include <chrono>
 #include <memory>
 #include <mutex>
@@ -21,6 +22,9 @@
 // not answer in time (frozen, stopped) has its connection broken, the call
 // fails, and so does every later one until the next attach. A Writer that
 // dies makes the calls fail at once.
+//
+// Why a call or an attach failed goes to the logging category velisar.link
+// (see velisar/log_categories.h).
 class WriterLink final : public WordProcessor {
 public:
     explicit WriterLink(QString pipeName,
@@ -56,7 +60,8 @@ public:
 
 private:
     struct Remote;
-    template <typename Step> auto call(Step&& step);
+    // operation names the call in the log.
+    template <typename Step> auto call(const char* operation, Step&& step);
     void breakConnection();
 
     const QString pipeName_;
@@ -67,5 +72,8 @@ private:
     struct Breakable;
     std::mutex breakableMutex_;
     std::unique_ptr<Breakable> breakable_;
+    // Set by the watchdog when it broke the connection, read by the call
+    // that overran.
+    std::atomic<bool> timedOut_ = false;
     CallWatchdog watchdog_;
 };

@@ -3,12 +3,12 @@
 #include <pwd.h>
 #include <unistd.h>
 
-QString writerPipeNameFor(const QString& userName) {
+QString writerPipeNameFor(const QByteArray& login) {
     QString name = QStringLiteral("velisar_");
-    for (QChar c : userName) {
-        const bool plain = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') ||
-                           (c >= u'0' && c <= u'9') || c == u'_';
-        name += plain ? c : QChar(u'_');
+    for (const char byte : login) {
+        const bool plain = (byte >= 'a' && byte <= 'z') || (byte >= 'A' && byte <= 'Z') ||
+                           (byte >= '0' && byte <= '9') || byte == '_';
+        name += plain ? QLatin1Char(byte) : QLatin1Char('_');
     }
     return name;
 }
@@ -17,7 +17,6 @@ QString writerPipeName() {
     // The account, not $USER: sudo and su may leave $USER pointing at
     // someone else, and the pipe must be the one this user's office opens.
     const passwd* account = getpwuid(geteuid());
-    const QString user =
-        account ? QString::fromLocal8Bit(account->pw_name) : QString::number(geteuid());
-    return writerPipeNameFor(user);
+    return writerPipeNameFor(account ? QByteArray(account->pw_name)
+                                     : QByteArray::number(geteuid()));
 }
