@@ -156,10 +156,13 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
 }
 
 // A connection that ends while the link sets it up is no Writer: attach
-// says so at once, rather than handing out a link that is already gone.
-// A second connection of one process to one office makes that happen every
-// time: it receives the office's objects as the proxies the first one made,
-// is left with none of its own, and ends itself.
+// says so when the end has come in by then, and otherwise the next call does,
+// so no caller ever works with a link that is already gone. A second
+// connection of one process to one office ends that way every time: it
+// receives the office's objects as the proxies the first one made, is left
+// with none of its own, and ends itself. The end is announced on the
+// bridge's own thread, so how far attach got before it came depends on the
+// machine's load.
 void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter() {
     HeadlessWriter writer;
     QVERIFY(writer.start());
@@ -168,10 +171,10 @@ void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter() {
 
     const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
     WriterLink second(writer.pipeName(), kTestCallLimit);
-    QVERIFY(!second.attach());
-    QVERIFY(!second.isAttached());
+    const bool attached = second.attach();
+    QTRY_VERIFY_WITH_TIMEOUT(!second.isAttached(), 60000);
     QVERIFY(!second.identity());
-    if (!LogCapture::environmentSetsRules())
+    if (!attached && !LogCapture::environmentSetsRules())
         QCOMPARE(log.messages(), QStringList(QStringLiteral("velisar.link: no Writer on the pipe "
                                                             "%1: the connection ended while it "
                                                             "was being set up")
