@@ -11,6 +11,8 @@ public:
     explicit SingleInstance(const QString& lockFilePath);
 
     // True for the first instance; it then keeps the lock until destroyed.
+    // True as well when the lock file cannot be made at all: then no second
+    // copy can be told apart, and the user still gets the program.
     bool claim();
 
     // The lock file in the user's runtime folder.

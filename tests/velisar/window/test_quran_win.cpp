@@ -9,6 +9,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QFontInfo>
 #include <QLabel>
@@ -17,6 +18,7 @@
 #include <QLockFile>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,6 +65,7 @@ private slots:
     void closeBoxEndsTheProgram();
     void rightClickOnTheBackgroundCentresTheHelpButton();
     void secondInstanceEndsSilently();
+    void lockThatCannotBeMadeStartsTheProgram();
     void secondProgramEndsSilently();
     void missingDataFileEndsAfterTheMessage();
     void windowFontsMapToInstalledFaces();
@@ -587,6 +590,17 @@ void TestQuranWin::secondInstanceEndsSilently() {
 
     first.unlock();
     QVERIFY(f.load());
+}
+
+// A folder where the lock belongs is no second copy: the program starts,
+// and says on its error output why it cannot tell.
+void TestQuranWin::lockThatCannotBeMadeStartsTheProgram() {
+    FinderFixture f;
+    QVERIFY(QDir().mkpath(f.lockFilePath() + QStringLiteral("/inside")));
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral(
+                                           "cannot make the lock file .*velisar\\.lock")));
+    QVERIFY(f.load());
+    QVERIFY(f.window.isVisible());
 }
 
 void TestQuranWin::secondProgramEndsSilently() {
