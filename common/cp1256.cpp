@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <array>
 
+namespace common {
+
 namespace cp1256 {
 namespace {
 
@@ -88,3 +90,5 @@ qsizetype firstUnencodable(QStringView text) {
 }
 
 } // namespace cp1256
+
+} // namespace common

@@ -5,6 +5,9 @@
 
 // The data files are single-byte text in the Arabic Windows code page 1256.
 // Everything here goes through Qt's own codec (ICU), never a table of ours.
+
+namespace common {
+
 namespace cp1256 {
 
 // The code of a character in code page 1256; 63 ("?") when it has none.
@@ -21,3 +24,5 @@ QByteArray encode(QStringView text, bool* lossless = nullptr);
 qsizetype firstUnencodable(QStringView text);
 
 } // namespace cp1256
+
+} // namespace common

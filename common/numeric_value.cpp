@@ -4,6 +4,8 @@
 #include <limits>
 #include <string>
 
+namespace common {
+
 namespace {
 // Line breaks are blanks too: the number of a two-line label stands after
 // its CR LF.
@@ -47,3 +49,5 @@ double numericValue(QStringView text) {
         value = 0; // no digits: "", "+", "."
     return negative ? -value : value;
 }
+
+} // namespace common

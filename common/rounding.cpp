@@ -3,6 +3,8 @@
 #include <cmath>
 #include <limits>
 
+namespace common {
+
 qint64 roundHalfEven(double value) {
     // Written out rather than std::nearbyint, which depends on the floating
     // point rounding mode of the moment.
@@ -39,3 +41,5 @@ std::optional<qint16> toInt16(QStringView text) {
         return std::nullopt;
     return static_cast<qint16>(rounded);
 }
+
+} // namespace common

@@ -5,6 +5,8 @@
 #include <QVariant>
 #include <QWidget>
 
+namespace common {
+
 namespace {
 
 constexpr const char* kTwipsProperty = "twipsGeometry";
@@ -76,3 +78,5 @@ QSize twipsToPixelSize(const QWidget* widget, const QSizeF& twips) {
     const double perPixel = twipsPerPixel(widget);
     return {toPixels(twips.width(), perPixel), toPixels(twips.height(), perPixel)};
 }
+
+} // namespace common

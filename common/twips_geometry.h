@@ -5,6 +5,8 @@
 
 class QWidget;
 
+namespace common {
+
 // Control rectangles are laid out in twips (1/1440 inch), fractions and all,
 // and only turned into pixels when applied. The twips are kept on the widget,
 // so layout code reads back exactly what it set, never a rounded pixel value.
@@ -37,3 +39,5 @@ void setTwipsHeight(QWidget* widget, double height);
 // A size in twips as whole pixels of the widget's screen, as a window's
 // design size is applied.
 QSize twipsToPixelSize(const QWidget* widget, const QSizeF& twips);
+
+} // namespace common

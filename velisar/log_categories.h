@@ -18,5 +18,10 @@
 // an ordinary state, not a fault. The categories start at warning level, so
 // they stay silent unless a rule switches them on; the warning level itself
 // stays open, for anything that ever needs saying unasked.
+
+namespace velisar {
+
 Q_DECLARE_LOGGING_CATEGORY(velisarLink)
 Q_DECLARE_LOGGING_CATEGORY(velisarData)
+
+} // namespace velisar

@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <memory>
 
+using namespace velisar;
+
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Velisar"));

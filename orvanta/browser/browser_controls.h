@@ -2,14 +2,17 @@
 
 #include <QtGlobal>
 
-class PictureBox;
-class PictureButton;
-class TextBox;
 class QComboBox;
 class QLabel;
 class QListWidget;
 class QPushButton;
 class QWidget;
+
+namespace orvanta {
+
+class PictureBox;
+class PictureButton;
+class TextBox;
 
 // The controls of the browser window, each named as the window's design
 // names it ("Text1", "Picture2(0)", "Text2(1)").
@@ -44,4 +47,6 @@ struct BrowserControls {
 
 // Creates every control on the window at its design rectangle, in twips,
 // with its design content.
-BrowserControls CreateBrowserControls(QWidget* form);
+BrowserControls createBrowserControls(QWidget* form);
+
+} // namespace orvanta

@@ -9,42 +9,48 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace orvanta {
+
 namespace {
 
 void layOutRangeView(const BrowserControls& c, double scaleWidth, double scaleHeight) {
-    const double panelHeight = twipsHeight(c.Picture2_0);
-    setTwipsWidth(c.Picture10, scaleWidth - 106 - twipsWidth(c.List1));
-    setTwipsWidth(c.Text1, scaleWidth - 106 - twipsWidth(c.List1));
-    setTwipsWidth(c.Text2[0], twipsWidth(c.Picture10));
-    setTwipsWidth(c.Text2[1], twipsWidth(c.Picture10));
-    setTwipsLeft(c.Pic[0],
-                 twipsLeft(c.Text2[1]) + twipsWidth(c.Text2[1]) - twipsWidth(c.Pic[0]) - 15);
-    setTwipsLeft(c.Pic[1], twipsLeft(c.Pic[0]) - twipsWidth(c.Pic[1]) - 5);
-    setTwipsHeight(c.Text1, scaleHeight - panelHeight - 200 - twipsHeight(c.Picture10));
-    setTwipsTop(c.Picture10, twipsTop(c.Text1) + twipsHeight(c.Text1));
-    setTwipsHeight(c.List1, scaleHeight - panelHeight - 6);
-    setTwipsLeft(c.List1, scaleWidth - (twipsWidth(c.List1) + 50));
-    setTwipsLeft(c.Label3_0, (twipsWidth(c.Picture10) - 3010) / 2);
-    setTwipsLeft(c.Label6, twipsLeft(c.Label3_0) - twipsWidth(c.Label6) - 20);
+    const double panelHeight = common::twipsHeight(c.Picture2_0);
+    common::setTwipsWidth(c.Picture10, scaleWidth - 106 - common::twipsWidth(c.List1));
+    common::setTwipsWidth(c.Text1, scaleWidth - 106 - common::twipsWidth(c.List1));
+    common::setTwipsWidth(c.Text2[0], common::twipsWidth(c.Picture10));
+    common::setTwipsWidth(c.Text2[1], common::twipsWidth(c.Picture10));
+    common::setTwipsLeft(c.Pic[0], common::twipsLeft(c.Text2[1]) + common::twipsWidth(c.Text2[1]) -
+                                       common::twipsWidth(c.Pic[0]) - 15);
+    common::setTwipsLeft(c.Pic[1], common::twipsLeft(c.Pic[0]) - common::twipsWidth(c.Pic[1]) - 5);
+    common::setTwipsHeight(c.Text1,
+                           scaleHeight - panelHeight - 200 - common::twipsHeight(c.Picture10));
+    common::setTwipsTop(c.Picture10, common::twipsTop(c.Text1) + common::twipsHeight(c.Text1));
+    common::setTwipsHeight(c.List1, scaleHeight - panelHeight - 6);
+    common::setTwipsLeft(c.List1, scaleWidth - (common::twipsWidth(c.List1) + 50));
+    common::setTwipsLeft(c.Label3_0, (common::twipsWidth(c.Picture10) - 3010) / 2);
+    common::setTwipsLeft(c.Label6,
+                         common::twipsLeft(c.Label3_0) - common::twipsWidth(c.Label6) - 20);
 }
 
 } // namespace
 
-void LayOutBrowser(const BrowserControls& c, int viewMode, double scaleWidth, double scaleHeight) {
-    setTwipsLeft(c.Picture2_0, (scaleWidth - twipsWidth(c.Picture2_0)) / 2);
-    TileWholeBox(c.Picture2_0, pictures::BackgroundTexture());
+void layOutBrowser(const BrowserControls& c, int viewMode, double scaleWidth, double scaleHeight) {
+    common::setTwipsLeft(c.Picture2_0, (scaleWidth - common::twipsWidth(c.Picture2_0)) / 2);
+    tileWholeBox(c.Picture2_0, pictures::backgroundTexture());
     if (viewMode == 1) {
-        setTwipsWidth(c.Text1, scaleWidth - 6);
-        setTwipsHeight(c.Text1, scaleHeight - twipsHeight(c.Picture2_0) - 10);
+        common::setTwipsWidth(c.Text1, scaleWidth - 6);
+        common::setTwipsHeight(c.Text1, scaleHeight - common::twipsHeight(c.Picture2_0) - 10);
         return;
     }
     layOutRangeView(c, scaleWidth, scaleHeight);
 }
 
-void SetInitialState(const BrowserControls& c, double scaleHeight) {
-    setTwipsTop(c.Picture2_0, (scaleHeight - twipsHeight(c.Picture2_0)) / 2);
-    c.Picture2_0->SetBorderStyle(1);
+void setInitialState(const BrowserControls& c, double scaleHeight) {
+    common::setTwipsTop(c.Picture2_0, (scaleHeight - common::twipsHeight(c.Picture2_0)) / 2);
+    c.Picture2_0->setBorderStyle(1);
     c.Picture10->hide();
     c.Text1->hide();
     c.List1->hide();
 }
+
+} // namespace orvanta

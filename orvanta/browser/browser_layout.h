@@ -10,8 +10,13 @@
 // with the background texture; in the page view (viewMode 1) the page text
 // fills the window below the panel; otherwise the page text, the tafsir area
 // and the verse index share it. The panel never moves up or down here.
-void LayOutBrowser(const BrowserControls& c, int viewMode, double scaleWidth, double scaleHeight);
+
+namespace orvanta {
+
+void layOutBrowser(const BrowserControls& c, int viewMode, double scaleWidth, double scaleHeight);
 
 // The window before any page or range is shown: the panel framed and
 // centred top to bottom, page text, tafsir area and verse index hidden.
-void SetInitialState(const BrowserControls& c, double scaleHeight);
+void setInitialState(const BrowserControls& c, double scaleHeight);
+
+} // namespace orvanta

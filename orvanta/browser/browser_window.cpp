@@ -23,6 +23,8 @@
 #include <QListWidget>
 #include <QPushButton>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kDesignWidth = 9555;
@@ -33,19 +35,19 @@ constexpr double kDesignHeight = 4830;
 BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("Form2"));
     setWindowTitle(QStringLiteral("تصفح المصحف"));
-    setWindowIcon(pictures::ProgramIcon());
+    setWindowIcon(pictures::programIcon());
     setLayoutDirection(Qt::RightToLeft);
     QFont face(QStringLiteral("MS Sans Serif"));
     face.setPointSizeF(8.25);
     setFont(face);
-    c_ = CreateBrowserControls(this);
-    resize(twipsToPixelSize(this, {kDesignWidth, kDesignHeight}));
+    c_ = createBrowserControls(this);
+    resize(common::twipsToPixelSize(this, {kDesignWidth, kDesignHeight}));
 
     builds_ = std::make_unique<BuildRunner>(nullptr);
     pageView_ = std::make_unique<PageView>(this, builds_.get());
     verseIndex_ = std::make_unique<VerseIndex>(this, builds_.get());
     rangeView_ = std::make_unique<RangeView>(this, builds_.get(), verseIndex_.get());
-    connect(c_.Combo4, &QComboBox::activated, pageView_.get(), &PageView::ShowChosenPage);
+    connect(c_.Combo4, &QComboBox::activated, pageView_.get(), &PageView::showChosenPage);
     connect(c_.Combo1, &QComboBox::activated, rangeView_.get(), &RangeView::Combo1_Click);
     connect(c_.Combo2, &QComboBox::activated, rangeView_.get(), &RangeView::Combo2_Click);
     connect(c_.Picture2[3], &PictureBox::clicked, c_.Command4, &QPushButton::click);
@@ -68,11 +70,11 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent) {
 BrowserWindow::~BrowserWindow() = default;
 
 double BrowserWindow::ScaleWidth() const {
-    return width() * twipsPerPixel(this);
+    return width() * common::twipsPerPixel(this);
 }
 
 double BrowserWindow::ScaleHeight() const {
-    return height() * twipsPerPixel(this);
+    return height() * common::twipsPerPixel(this);
 }
 
 float BrowserWindow::MatchCount() const {
@@ -80,11 +82,11 @@ float BrowserWindow::MatchCount() const {
 }
 
 void BrowserWindow::MU_1(double X, double Y, double W, double H) {
-    const double perPixel = twipsPerPixel(this);
+    const double perPixel = common::twipsPerPixel(this);
     const double left = x() * perPixel;
     const double top = y() * perPixel;
-    QCursor::setPos(int(roundHalfEven((left + X + W / 2 + 60) / perPixel)),
-                    int(roundHalfEven((top + Y + H / 2 + 360) / perPixel)));
+    QCursor::setPos(int(common::roundHalfEven((left + X + W / 2 + 60) / perPixel)),
+                    int(common::roundHalfEven((top + Y + H / 2 + 360) / perPixel)));
 }
 
 void BrowserWindow::ApplyTextFont() {
@@ -93,44 +95,44 @@ void BrowserWindow::ApplyTextFont() {
 
 void BrowserWindow::Form_Load() {
     for (int i = 1; i <= 3; ++i)
-        PaintNormalFace(c_.Picture2[i]);
+        paintNormalFace(c_.Picture2[i]);
     if (c_.List1->count() == 0)
-        SetInitialState();
+        setInitialState();
 }
 
 void BrowserWindow::Form_Activate() {
     // A running build lays the window out itself; it must not find its text
     // hidden when it ends.
-    if (c_.List1->count() < 1 && !builds_->Running())
-        SetInitialState();
+    if (c_.List1->count() < 1 && !builds_->running())
+        setInitialState();
     BackToResults = 0;
     LoadFontSettings();
     ApplyTextFont();
 }
 
 void BrowserWindow::Form_Resize() {
-    LayOutBrowser(c_, viewMode_, ScaleWidth(), ScaleHeight());
+    layOutBrowser(c_, viewMode_, ScaleWidth(), ScaleHeight());
 }
 
-void BrowserWindow::SetInitialState() {
-    ::SetInitialState(c_, ScaleHeight());
+void BrowserWindow::setInitialState() {
+    orvanta::setInitialState(c_, ScaleHeight());
 }
 
-void BrowserWindow::FlattenButtons() {
+void BrowserWindow::flattenButtons() {
     for (int i = 1; i <= 3; ++i) {
-        if (c_.Picture2[i]->IsRaised())
-            c_.Picture2[i]->ShowNormalFace();
+        if (c_.Picture2[i]->isRaised())
+            c_.Picture2[i]->showNormalFace();
     }
 }
 
 void BrowserWindow::Picture2_MouseMove(int k) {
-    FlattenButtons();
+    flattenButtons();
     if (k != 0)
-        c_.Picture2[k]->ShowHotFace();
+        c_.Picture2[k]->showHotFace();
 }
 
 FontDialog* BrowserWindow::Command1_Click() {
-    FontDialog* dialog = ShowFontDialog(fontDialog_, this, {resultsVerseBox_, c_.Text1});
+    FontDialog* dialog = showFontDialog(fontDialog_, this, {resultsVerseBox_, c_.Text1});
     QCursor::setPos(QCursor::pos() + QPoint(50, 50));
     return dialog;
 }
@@ -143,7 +145,7 @@ void BrowserWindow::resizeEvent(QResizeEvent* event) {
 void BrowserWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     if (BackToResults == 0)
-        EndProgram();
+        endProgram();
 }
 
 bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -151,8 +153,10 @@ bool BrowserWindow::eventFilter(QObject* watched, QEvent* event) {
     // stays raised until the pointer crosses the panel or another button.
     // The move is the frame's own: the panel under it does not see it.
     if (watched == c_.Label7 && event->type() == QEvent::MouseMove) {
-        PaintNormalFace(c_.Picture2[3]);
+        paintNormalFace(c_.Picture2[3]);
         return true;
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace orvanta

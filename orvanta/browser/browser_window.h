@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <memory>
 
+namespace orvanta {
+
 class BuildRunner;
 class FontDialog;
 class PageView;
@@ -22,11 +24,11 @@ public:
     explicit BrowserWindow(QWidget* parent = nullptr);
     ~BrowserWindow() override;
 
-    const BrowserControls& Controls() const { return c_; }
+    const BrowserControls& controls() const { return c_; }
 
     // 1 in the page view, 0 otherwise; chooses the layout rules.
     quint8 ViewMode() const { return viewMode_; }
-    void SetViewMode(quint8 mode) { viewMode_ = mode; }
+    void setViewMode(quint8 mode) { viewMode_ = mode; }
 
     // The inner width and height in twips.
     double ScaleWidth() const;
@@ -37,7 +39,7 @@ public:
     void ApplyTextFont();
 
     // Runs the page and range builds one at a time.
-    BuildRunner* Builds() const { return builds_.get(); }
+    BuildRunner* builds() const { return builds_.get(); }
 
     // The verses found by the running or last range build.
     float MatchCount() const;
@@ -46,7 +48,7 @@ public:
     void Form_Resize();
 
     // Every raised picture button back to its normal face.
-    void FlattenButtons();
+    void flattenButtons();
 
     // Moves the mouse pointer to the middle of an area of the window given in
     // twips, shifted as the window's frame is: to the screen pixel
@@ -60,7 +62,7 @@ public:
     // dialog sets this window's verse box and the results window's, once
     // that window has handed its box over.
     FontDialog* Command1_Click();
-    void SetResultsVerseBox(QWidget* form1Text1) { resultsVerseBox_ = form1Text1; }
+    void setResultsVerseBox(QWidget* form1Text1) { resultsVerseBox_ = form1Text1; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -70,7 +72,7 @@ protected:
 private:
     void Form_Load();
     void Form_Activate();
-    void SetInitialState();
+    void setInitialState();
     // The pointer over the panel (k = 0) or over picture button k.
     void Picture2_MouseMove(int k);
 
@@ -87,3 +89,5 @@ private:
     QPointer<FontDialog> fontDialog_;
     QPointer<QWidget> resultsVerseBox_;
 };
+
+} // namespace orvanta

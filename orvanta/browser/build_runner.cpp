@@ -6,14 +6,16 @@
 #include <QPointer>
 #include <utility>
 
-void BuildRunner::Run(Build build) {
+namespace orvanta {
+
+void BuildRunner::run(Build build) {
     if (running_) {
         waiting_ = std::move(build);
         return;
     }
     QPointer<BuildRunner> alive(this);
     running_ = true;
-    while (build && !ProgramEnding()) {
+    while (build && !programEnding()) {
         build();
         if (!alive)
             return;
@@ -23,8 +25,10 @@ void BuildRunner::Run(Build build) {
     running_ = false;
 }
 
-bool BuildRunner::Yield() {
+bool BuildRunner::yield() {
     QPointer<BuildRunner> alive(this);
     QCoreApplication::processEvents();
-    return alive && !waiting_ && !ProgramEnding();
+    return alive && !waiting_ && !programEnding();
 }
+
+} // namespace orvanta

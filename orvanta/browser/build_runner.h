@@ -8,6 +8,9 @@
 // runs; the newest request wins. The running build breaks off at its next
 // yield, closing its file and leaving the rest undone, and the newest request
 // then runs from its start. Two builds never read or write at the same time.
+
+namespace orvanta {
+
 class BuildRunner : public QObject {
     Q_OBJECT
 public:
@@ -17,16 +20,18 @@ public:
 
     // Runs the build now or, while another runs, once that one has broken
     // off (replacing any build already waiting).
-    void Run(Build build);
+    void run(Build build);
 
-    bool Running() const { return running_; }
+    bool running() const { return running_; }
 
     // The running build's yield to the event queue. False when the build must
     // break off at once: a newer build waits, the program is ending, or the
     // window went away meanwhile (then nothing of it may be touched).
-    bool Yield();
+    bool yield();
 
 private:
     bool running_ = false;
     Build waiting_;
 };
+
+} // namespace orvanta

@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace orvanta {
+
 namespace {
 
 constexpr qint64 kSlideMilliseconds = 400;
@@ -24,42 +26,45 @@ constexpr double kSlideStep = 24; // twips per step
 
 PageView::PageView(BrowserWindow* window, BuildRunner* builds) : window_(window), builds_(builds) {}
 
-void PageView::ShowChosenPage() {
-    builds_->Run([this] { build(); });
+void PageView::showChosenPage() {
+    builds_->run([this] { build(); });
 }
 
 void PageView::build() {
-    const BrowserControls& c = window_->Controls();
-    window_->SetViewMode(1);
-    setTwipsWidth(c.Text1, window_->ScaleWidth() - 6);
+    const BrowserControls& c = window_->controls();
+    window_->setViewMode(1);
+    common::setTwipsWidth(c.Text1, window_->ScaleWidth() - 6);
     if (slide())
         showPage();
 }
 
 bool PageView::slide() {
-    const BrowserControls& c = window_->Controls();
-    return SlidePanel(builds_, c.Picture2_0, kSlideStep, kSlideMilliseconds, [&c] {
+    const BrowserControls& c = window_->controls();
+    return slidePanel(builds_, c.Picture2_0, kSlideStep, kSlideMilliseconds, [&c] {
         c.Label6->clear();
-        c.Text1->SetText(QString());
+        c.Text1->setText(QString());
         c.List1->clear();
         c.Label4->clear();
-        c.Text2[0]->SetText(QString());
-        c.Text2[1]->SetText(QString());
+        c.Text2[0]->setText(QString());
+        c.Text2[1]->setText(QString());
     });
 }
 
 void PageView::showPage() {
-    const BrowserControls& c = window_->Controls();
-    c.Picture2_0->SetBorderStyle(0);
-    setTwipsTop(c.Picture2_0, 0);
+    const BrowserControls& c = window_->controls();
+    c.Picture2_0->setBorderStyle(0);
+    common::setTwipsTop(c.Picture2_0, 0);
     c.Picture10->show();
     c.Text1->show();
     c.List1->show();
-    setTwipsHeight(c.Text1, window_->ScaleHeight() - twipsHeight(c.Picture2_0) - 10);
+    common::setTwipsHeight(c.Text1,
+                           window_->ScaleHeight() - common::twipsHeight(c.Picture2_0) - 10);
 
     const QString page = c.Combo4->currentText();
-    c.Text1->SetText(PageText(VerseFilePath(), numericValue(page)));
+    c.Text1->setText(pageText(verseFilePath(), common::numericValue(page)));
     LoadFontSettings();
     c.Label4->setText(QStringLiteral("هذه الصفحة رقم ") + page);
     window_->ApplyTextFont();
 }
+
+} // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace orvanta {
+
 class BrowserWindow;
 class BuildRunner;
 
@@ -17,7 +19,7 @@ public:
     // window handle events for 0.4 s; a page chosen meanwhile breaks this
     // build off and starts its own slide, so only the page Combo4 names when
     // a slide ends is read and shown, once.
-    void ShowChosenPage();
+    void showChosenPage();
 
 private:
     void build();
@@ -27,3 +29,5 @@ private:
     BrowserWindow* window_;
     BuildRunner* builds_;
 };
+
+} // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include "common/numeric_value.h"
 
+namespace orvanta {
+
 namespace {
 
 constexpr qsizetype kVerseCountLabelLength = 11;
@@ -15,15 +17,18 @@ QStringList numberTexts(int from, int to) {
 
 } // namespace
 
-int OfferedVerseCount(const QString& verseCountText) {
+int offeredVerseCount(const QString& verseCountText) {
     // The count stands on the label's second line, after its CR LF.
-    return qMax(0, int(numericValue(QStringView(verseCountText).mid(kVerseCountLabelLength))));
+    return qMax(0,
+                int(common::numericValue(QStringView(verseCountText).mid(kVerseCountLabelLength))));
 }
 
-QStringList FirstVerseEntries(int verseCount) {
+QStringList firstVerseEntries(int verseCount) {
     return numberTexts(1, verseCount);
 }
 
-QStringList LastVerseEntries(int p, int entryCount) {
+QStringList lastVerseEntries(int p, int entryCount) {
     return numberTexts(p + 2, entryCount);
 }
+
+} // namespace orvanta

@@ -8,12 +8,17 @@
 
 // The surah's verse count as its verse-count text gives it: the number after
 // the 11-character label "عدد آياتها " and the line end; 0 when there is none.
-int OfferedVerseCount(const QString& verseCountText);
+
+namespace orvanta {
+
+int offeredVerseCount(const QString& verseCountText);
 
 // The entries "1" to the count.
-QStringList FirstVerseEntries(int verseCount);
+QStringList firstVerseEntries(int verseCount);
 
 // The entries after the first verse chosen at position p (from 0) of
 // entryCount first-verse entries: p + 2 to entryCount; none when the last
 // verse was chosen as the first.
-QStringList LastVerseEntries(int p, int entryCount);
+QStringList lastVerseEntries(int p, int entryCount);
+
+} // namespace orvanta

@@ -11,7 +11,10 @@
 // brackets and its verse count, between "~§§" marks. Unlike a page's header
 // it has no decorated lines and no label before the count, which is given as
 // the verse choice shows it.
-QString RangeHeader(const SurahInfoTexts& info, const QString& verseCount);
+
+namespace orvanta {
+
+QString rangeHeader(const SurahInfoTexts& info, const QString& verseCount);
 
 // Collects the verses of one surah from a first to a last verse out of the
 // verse records, given in file order. Surah and verse numbers are compared
@@ -22,17 +25,17 @@ class RangeTextBuilder {
 public:
     RangeTextBuilder(double surahNo, double first, double last, const QString& verseCount);
 
-    bool Matches(const VerseRecord& record) const;
+    bool matches(const VerseRecord& record) const;
     // Adds the record when it belongs to the range; true then.
-    bool Add(const VerseRecord& record);
+    bool add(const VerseRecord& record);
 
-    const QString& Header() const { return header_; }
+    const QString& header() const { return header_; }
     // The verse pieces found so far, without the header.
-    const QString& Verses() const { return verses_; }
-    QString Text() const { return header_ + verses_; }
+    const QString& verses() const { return verses_; }
+    QString text() const { return header_ + verses_; }
     // The numbers of the verses found, as decimal text, in file order: the
     // entries of the verse index.
-    const QStringList& VerseNumbers() const { return numbers_; }
+    const QStringList& verseNumbers() const { return numbers_; }
 
 private:
     double surahNo_;
@@ -44,3 +47,5 @@ private:
     QString verses_;
     QStringList numbers_;
 };
+
+} // namespace orvanta

@@ -21,6 +21,8 @@
 #include <QListWidget>
 #include <QSignalBlocker>
 
+namespace orvanta {
+
 namespace {
 
 const QString kChooseSurah = QStringLiteral("حدد السورة");
@@ -36,10 +38,10 @@ RangeView::RangeView(BrowserWindow* window, BuildRunner* builds, VerseIndex* ind
     : window_(window), builds_(builds), index_(index) {}
 
 void RangeView::Combo1_Click() {
-    const BrowserControls& c = window_->Controls();
+    const BrowserControls& c = window_->controls();
     c.Combo2->clear();
     LoadSurahInfo(qint16(c.Combo1->currentIndex() + 1));
-    c.Combo2->addItems(FirstVerseEntries(OfferedVerseCount(SurahInfo().VerseCountText)));
+    c.Combo2->addItems(firstVerseEntries(offeredVerseCount(SurahInfo().VerseCountText)));
     if (c.Combo2->count() >= 1) {
         c.Combo2->setCurrentIndex(0);
         Combo2_Click();
@@ -47,61 +49,61 @@ void RangeView::Combo1_Click() {
 }
 
 void RangeView::Combo2_Click() {
-    const BrowserControls& c = window_->Controls();
+    const BrowserControls& c = window_->controls();
     c.Combo3->clear();
-    c.Combo3->addItems(LastVerseEntries(c.Combo2->currentIndex(), c.Combo2->count()));
+    c.Combo3->addItems(lastVerseEntries(c.Combo2->currentIndex(), c.Combo2->count()));
     if (c.Combo3->count() >= 1)
         c.Combo3->setCurrentIndex(c.Combo3->count() - 1);
 }
 
 void RangeView::Command4_Click() {
-    window_->FlattenButtons();
-    const BrowserControls& c = window_->Controls();
+    window_->flattenButtons();
+    const BrowserControls& c = window_->controls();
     // A refusal changes nothing else, and leaves a running build alone. Text
     // typed into the box is no choice of a surah either.
     if (c.Combo1->currentText() == kChooseSurah || c.Combo1->currentIndex() < 0) {
-        ShowMessageBox(window_, kRefusalTitle, kChooseSurah);
+        showMessageBox(window_, kRefusalTitle, kChooseSurah);
         return;
     }
     QCursor::setPos(QCursor::pos() + QPoint(50, 50));
-    builds_->Run([this] { build(); });
+    builds_->run([this] { build(); });
 }
 
 void RangeView::build() {
-    window_->SetViewMode(0);
+    window_->setViewMode(0);
     matchCount_ = 0;
     if (slide())
         scan();
 }
 
 bool RangeView::slide() {
-    const BrowserControls& c = window_->Controls();
-    const bool cleared = SlidePanel(builds_, c.Picture2_0, kPhaseAStep, kPhaseAMilliseconds, [&c] {
-        c.Text2[0]->SetText(QString());
-        c.Text2[1]->SetText(QString());
+    const BrowserControls& c = window_->controls();
+    const bool cleared = slidePanel(builds_, c.Picture2_0, kPhaseAStep, kPhaseAMilliseconds, [&c] {
+        c.Text2[0]->setText(QString());
+        c.Text2[1]->setText(QString());
         c.Label6->clear();
-        c.Text1->SetText(QString());
+        c.Text1->setText(QString());
     });
     if (!cleared)
         return false;
-    const bool shown = SlidePanel(builds_, c.Picture2_0, kPhaseBStep, kPhaseBMilliseconds, [&c] {
+    const bool shown = slidePanel(builds_, c.Picture2_0, kPhaseBStep, kPhaseBMilliseconds, [&c] {
         c.Picture10->show();
         c.Text1->show();
         c.List1->show();
         c.Label4->setText(QStringLiteral("فضلا انتظر قليلا"));
     });
-    if (!shown || !builds_->Yield())
+    if (!shown || !builds_->yield())
         return false;
     window_->Form_Resize();
-    if (twipsTop(c.Picture2_0) != 0) {
-        c.Picture2_0->SetBorderStyle(0);
-        setTwipsTop(c.Picture2_0, 0);
+    if (common::twipsTop(c.Picture2_0) != 0) {
+        c.Picture2_0->setBorderStyle(0);
+        common::setTwipsTop(c.Picture2_0, 0);
     }
     return true;
 }
 
 void RangeView::scan() {
-    const BrowserControls& c = window_->Controls();
+    const BrowserControls& c = window_->controls();
     // The range is taken once, as the choice stands when the reading
     // starts: a choice changed while the verses are read changes the combos
     // only, never the header, the caption or the index of this build.
@@ -109,32 +111,34 @@ void RangeView::scan() {
     const int surahNo = chosen + 1;
     const QString surahName = c.Combo1->itemText(chosen);
     const QString verseCount = c.Combo2->itemText(c.Combo2->count() - 1);
-    RangeTextBuilder range(surahNo, numericValue(c.Combo2->currentText()),
-                           numericValue(c.Combo3->currentText()), verseCount);
+    RangeTextBuilder range(surahNo, common::numericValue(c.Combo2->currentText()),
+                           common::numericValue(c.Combo3->currentText()), verseCount);
     VerseRecordReader reader;
-    if (reader.Open(VerseFilePath())) {
+    if (reader.open(verseFilePath())) {
         VerseRecord record;
-        while (reader.Next(record)) {
-            if (!range.Matches(record))
+        while (reader.next(record)) {
+            if (!range.matches(record))
                 continue;
-            if (!builds_->Yield())
+            if (!builds_->yield())
                 return;
             matchCount_ += 1;
             c.Label4->setText(QStringLiteral("انتظر قليلا  ") + QString::number(matchCount_));
-            range.Add(record);
+            range.add(record);
         }
-        reader.Close();
+        reader.close();
     }
 
     c.Label4->setText(QStringLiteral("سورة ") + surahName);
     {
         const QSignalBlocker block(c.List1);
         c.List1->clear();
-        c.List1->addItems(range.VerseNumbers());
+        c.List1->addItems(range.verseNumbers());
         if (c.List1->count() >= 1)
             c.List1->setCurrentRow(0);
     }
-    c.Text1->SetText(range.Text());
+    c.Text1->setText(range.text());
     if (c.List1->count() >= 1)
-        index_->ShowSelectedVerse();
+        index_->showSelectedVerse();
 }
+
+} // namespace orvanta

@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace orvanta {
+
 class BrowserWindow;
 class BuildRunner;
 class VerseIndex;
@@ -41,3 +43,5 @@ private:
     VerseIndex* index_;
     float matchCount_ = 0;
 };
+
+} // namespace orvanta

@@ -3,8 +3,11 @@
 #include <QtGlobal>
 #include <functional>
 
-class BuildRunner;
 class QWidget;
+
+namespace orvanta {
+
+class BuildRunner;
 
 // One phase of the choice panel's slide to the top of the window. Each step
 // yields to the event queue, raises the panel by step twips while its top is
@@ -12,5 +15,7 @@ class QWidget;
 // phase has lasted the given time on the phase clock, and run at least once.
 // False when the build must break off (the runner said so at a yield):
 // nothing of the window may be touched then.
-bool SlidePanel(BuildRunner* builds, QWidget* panel, double step, qint64 milliseconds,
+bool slidePanel(BuildRunner* builds, QWidget* panel, double step, qint64 milliseconds,
                 const std::function<void()>& eachStep);
+
+} // namespace orvanta

@@ -14,9 +14,11 @@
 #include <QListWidget>
 #include <QMouseEvent>
 
+namespace orvanta {
+
 VerseIndex::VerseIndex(BrowserWindow* window, BuildRunner* builds)
     : window_(window), builds_(builds) {
-    const BrowserControls& c = window_->Controls();
+    const BrowserControls& c = window_->controls();
     connect(c.List1, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             List1_Click();
@@ -29,7 +31,7 @@ VerseIndex::VerseIndex(BrowserWindow* window, BuildRunner* builds)
 bool VerseIndex::eventFilter(QObject* watched, QEvent* event) {
     // A press on the entry already chosen changes no row, yet it is a click:
     // it marks the verse again, wherever Text1 was scrolled or selected.
-    const QListWidget* list = window_->Controls().List1;
+    const QListWidget* list = window_->controls().List1;
     if (watched == list->viewport() && event->type() == QEvent::MouseButtonPress) {
         const auto* press = static_cast<const QMouseEvent*>(event);
         const QListWidgetItem* item = list->itemAt(press->position().toPoint());
@@ -40,23 +42,23 @@ bool VerseIndex::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void VerseIndex::List1_Click() {
-    if (!builds_->Running())
-        ShowSelectedVerse();
+    if (!builds_->running())
+        showSelectedVerse();
 }
 
-void VerseIndex::ShowSelectedVerse() {
-    const BrowserControls& c = window_->Controls();
+void VerseIndex::showSelectedVerse() {
+    const BrowserControls& c = window_->controls();
     // The caption names the pane in view, whichever tab chose it.
-    c.Label3_0->setText(VisibleTafsirName(c.Text2));
+    c.Label3_0->setText(visibleTafsirName(c.Text2));
     c.Label6->clear();
-    c.Text2[0]->SetText(QString());
-    c.Text2[1]->SetText(QString());
+    c.Text2[0]->setText(QString());
+    c.Text2[1]->setText(QString());
 
     const QListWidgetItem* chosen = c.List1->currentItem();
     const QString number = chosen ? chosen->text() : QString();
-    const QString marker = VerseMarker(number);
-    if (const qsizetype p = c.Text1->Text().indexOf(marker); p >= 0)
-        c.Text1->Select(p, marker.size());
+    const QString marker = verseMarker(number);
+    if (const qsizetype p = c.Text1->text().indexOf(marker); p >= 0)
+        c.Text1->select(p, marker.size());
     c.Text1->setFocus();
 
     // The tafsir is looked up in the surah Combo1 names now, which after a
@@ -66,16 +68,18 @@ void VerseIndex::ShowSelectedVerse() {
     if (chosenSurah < 0)
         return;
     const std::optional<VerseRecord> verse =
-        FindVerse(VerseFilePath(), chosenSurah + 1, numericValue(number));
+        findVerse(verseFilePath(), chosenSurah + 1, common::numericValue(number));
     if (!verse)
         return;
-    c.Text2[0]->SetText(verse->Tafsir1);
-    c.Text2[1]->SetText(verse->Tafsir2);
+    c.Text2[0]->setText(verse->Tafsir1);
+    c.Text2[1]->setText(verse->Tafsir2);
     c.Label6->setText(u' ' + c.Combo1->itemText(chosenSurah) + QStringLiteral(" آية : ") +
                       verse->AyahNo);
 }
 
 void VerseIndex::Pic_Click(int i) {
-    const BrowserControls& c = window_->Controls();
-    ShowTafsirPane(c.Text2, c.Label3_0, i);
+    const BrowserControls& c = window_->controls();
+    showTafsirPane(c.Text2, c.Label3_0, i);
 }
+
+} // namespace orvanta

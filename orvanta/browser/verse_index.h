@@ -3,6 +3,8 @@
 #include <QObject>
 #include <QString>
 
+namespace orvanta {
+
 class BrowserWindow;
 class BuildRunner;
 
@@ -20,7 +22,7 @@ public:
     void List1_Click();
     // Selects the chosen verse's marker in Text1, gives Text1 the focus, and
     // shows the verse's tafsirs with its surah and number in Label6.
-    void ShowSelectedVerse();
+    void showSelectedVerse();
     // The tab click: shows pane i and names it, unless it is empty.
     void Pic_Click(int i);
 
@@ -31,3 +33,5 @@ private:
     BrowserWindow* window_;
     BuildRunner* builds_;
 };
+
+} // namespace orvanta

@@ -3,20 +3,25 @@
 #include "common/numeric_value.h"
 #include "orvanta/store/verse_record_reader.h"
 
-QString VerseMarker(const QString& number) {
+namespace orvanta {
+
+QString verseMarker(const QString& number) {
     return u'{' + number + u'}';
 }
 
-std::optional<VerseRecord> FindVerse(const QString& verseFilePath, double surahNo, double ayahNo) {
+std::optional<VerseRecord> findVerse(const QString& verseFilePath, double surahNo, double ayahNo) {
     VerseRecordReader reader;
-    if (!reader.Open(verseFilePath))
+    if (!reader.open(verseFilePath))
         return std::nullopt;
     std::optional<VerseRecord> found;
     VerseRecord record;
-    while (reader.Next(record)) {
-        if (numericValue(record.SurahNo) == surahNo && numericValue(record.AyahNo) == ayahNo)
+    while (reader.next(record)) {
+        if (common::numericValue(record.SurahNo) == surahNo &&
+            common::numericValue(record.AyahNo) == ayahNo)
             found = record;
     }
-    reader.Close();
+    reader.close();
     return found;
 }
+
+} // namespace orvanta

@@ -12,6 +12,8 @@
 #include <QGuiApplication>
 #include <QListWidget>
 
+namespace orvanta {
+
 namespace {
 
 void putOnClipboard(const QString& text) {
@@ -24,35 +26,35 @@ void putOnClipboard(const QString& text) {
 
 CopyCommands::CopyCommands(ResultsWindow* window, KeyboardLayouts& layouts)
     : QObject(window), window_(window), layouts_(&layouts) {
-    const ResultsMenu& menu = window->Menu();
-    window->ConnectCommand(menu.coa, [this] { coa(); });
-    window->ConnectCommand(menu.cot, [this] { cot(); });
-    window->ConnectCommand(menu.cop_2, [this] { cop_2(); });
-    window->ConnectCommand(menu.cop_3, [this] { cop_3(); });
+    const ResultsMenu& menu = window->menu();
+    window->connectCommand(menu.coa, [this] { coa(); });
+    window->connectCommand(menu.cot, [this] { cot(); });
+    window->connectCommand(menu.cop_2, [this] { cop_2(); });
+    window->connectCommand(menu.cop_3, [this] { cop_3(); });
 }
 
 void CopyCommands::coa() {
     SwitchKeyboard(*layouts_, u"a");
-    const QString verse = window_->Controls().Text1->Text();
+    const QString verse = window_->controls().Text1->text();
     if (verse.isEmpty()) {
-        ShowMessageBox(window_, kRefusalTitle, kNothingToCopyText);
+        showMessageBox(window_, kRefusalTitle, kNothingToCopyText);
         return;
     }
     putOnClipboard(verse);
-    ShowMessageBox(window_, kProgramTitle, VerseCopiedText());
+    showMessageBox(window_, kProgramTitle, verseCopiedText());
 }
 
 void CopyCommands::cot() {
-    const ResultsControls& c = window_->Controls();
-    const QString verse = c.Text1->Text();
+    const ResultsControls& c = window_->controls();
+    const QString verse = c.Text1->text();
     if (verse.isEmpty()) {
-        ShowMessageBox(window_, kRefusalTitle, kNothingToCopyText);
+        showMessageBox(window_, kRefusalTitle, kNothingToCopyText);
         return;
     }
     SwitchKeyboard(*layouts_, u"a");
     const VisibleTafsir visible{!c.Text2[0]->isHidden(), !c.Text2[1]->isHidden()};
-    putOnClipboard(ShownVerseWithTafsir(verse, c.Text2[0]->Text(), c.Text2[1]->Text(), visible));
-    ShowMessageBox(window_, kProgramTitle, VerseAndTafsirCopiedText());
+    putOnClipboard(shownVerseWithTafsir(verse, c.Text2[0]->text(), c.Text2[1]->text(), visible));
+    showMessageBox(window_, kProgramTitle, verseAndTafsirCopiedText());
 }
 
 void CopyCommands::cop_2() {
@@ -64,7 +66,7 @@ void CopyCommands::cop_3() {
 }
 
 void CopyCommands::copyMarked(bool withTafsir) {
-    const ResultsControls& c = window_->Controls();
+    const ResultsControls& c = window_->controls();
     QStringList markedIds;
     for (int i = 0; i < c.List2->count(); ++i) {
         if (c.List2->item(i)->checkState() == Qt::Checked)
@@ -72,16 +74,18 @@ void CopyCommands::copyMarked(bool withTafsir) {
     }
     const VisibleTafsir visible{!c.Text2[0]->isHidden(), !c.Text2[1]->isHidden()};
     const MarkedVersesCopy copy =
-        CopyMarkedVerses(ResultsFilePath(), markedIds, withTafsir, visible);
+        copyMarkedVerses(resultsFilePath(), markedIds, withTafsir, visible);
     // Nothing found in the results file (none marked, or the file gone) is
     // nothing copied: the clipboard keeps what it holds.
     if (copy.count < 1) {
-        ShowMessageBox(window_, kRefusalTitle, kNothingMarkedText);
+        showMessageBox(window_, kRefusalTitle, kNothingMarkedText);
         return;
     }
     SwitchKeyboard(*layouts_, u"a");
     putOnClipboard(copy.text);
-    ShowMessageBox(window_, kProgramTitle,
-                   withTafsir ? MarkedVersesAndTafsirCopiedText(copy.count)
-                              : MarkedVersesCopiedText(copy.count));
+    showMessageBox(window_, kProgramTitle,
+                   withTafsir ? markedVersesAndTafsirCopiedText(copy.count)
+                              : markedVersesCopiedText(copy.count));
 }
+
+} // namespace orvanta

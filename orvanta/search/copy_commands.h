@@ -2,6 +2,8 @@
 
 #include <QObject>
 
+namespace orvanta {
+
 class KeyboardLayouts;
 class ResultsWindow;
 
@@ -19,7 +21,7 @@ public:
     CopyCommands(ResultsWindow* window, KeyboardLayouts& layouts);
 
     // The layouts SwitchKeyboard works on.
-    void SetKeyboardLayouts(KeyboardLayouts& layouts) { layouts_ = &layouts; }
+    void setKeyboardLayouts(KeyboardLayouts& layouts) { layouts_ = &layouts; }
 
     void coa();
     void cot();
@@ -32,3 +34,5 @@ private:
     ResultsWindow* window_;
     KeyboardLayouts* layouts_;
 };
+
+} // namespace orvanta

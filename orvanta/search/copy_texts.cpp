@@ -3,6 +3,8 @@
 #include "orvanta/store/surah_info.h"
 #include "orvanta/store/verse_record_reader.h"
 
+namespace orvanta {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -20,7 +22,7 @@ QString numberedVerse(int number, const VerseRecord& record, const QString& sura
 
 } // namespace
 
-QString ShownVerseWithTafsir(const QString& verse, const QString& tafsir1, const QString& tafsir2,
+QString shownVerseWithTafsir(const QString& verse, const QString& tafsir1, const QString& tafsir2,
                              VisibleTafsir visible) {
     QString text;
     if (visible.first)
@@ -30,17 +32,17 @@ QString ShownVerseWithTafsir(const QString& verse, const QString& tafsir1, const
     return text;
 }
 
-MarkedVersesCopy CopyMarkedVerses(const QString& resultsFile, const QStringList& markedIds,
+MarkedVersesCopy copyMarkedVerses(const QString& resultsFile, const QStringList& markedIds,
                                   bool withTafsir, VisibleTafsir visible) {
     MarkedVersesCopy copy;
     VerseRecordReader reader;
-    if (!reader.Open(resultsFile))
+    if (!reader.open(resultsFile))
         return copy;
     VerseRecord record;
     for (const QString& id : markedIds) {
         // The reader is never rewound: the list and the file are in the
         // same order.
-        if (!reader.NextWithId(id, record))
+        if (!reader.nextWithId(id, record))
             continue;
         ++copy.count;
         LoadSurahInfo(record);
@@ -57,20 +59,22 @@ MarkedVersesCopy CopyMarkedVerses(const QString& resultsFile, const QStringList&
     return copy;
 }
 
-QString VerseCopiedText() {
+QString verseCopiedText() {
     return QStringLiteral(" تم نسخ الآية الحالية") + u' ' + kGoAndPaste;
 }
 
-QString VerseAndTafsirCopiedText() {
+QString verseAndTafsirCopiedText() {
     return QStringLiteral(" تم نسخ الآية الحالية وتفسيرها") + u' ' + kGoAndPaste;
 }
 
-QString MarkedVersesCopiedText(int count) {
+QString markedVersesCopiedText(int count) {
     // No blank before "اذهب" here, unlike the message with tafsir.
     return QStringLiteral(" تم نسخ الآيات المحددة  وعددها") + countInBrackets(count) + kGoAndPaste;
 }
 
-QString MarkedVersesAndTafsirCopiedText(int count) {
+QString markedVersesAndTafsirCopiedText(int count) {
     return QStringLiteral(" تم نسخ الآيات المحددة وتفسيرها  وعددها") + countInBrackets(count) +
            u' ' + kGoAndPaste;
 }
+
+} // namespace orvanta

@@ -10,6 +10,9 @@
 
 // Which of the two tafsir panes (Text2(0), Text2(1)) is visible. The window
 // shows exactly one; each that is visible contributes its text.
+
+namespace orvanta {
+
 struct VisibleTafsir {
     bool first = false;
     bool second = false;
@@ -17,7 +20,7 @@ struct VisibleTafsir {
 
 // The shown verse with the visible tafsir under it: the verse, CR LF, the
 // tafsir. Empty when neither pane is visible.
-QString ShownVerseWithTafsir(const QString& verse, const QString& tafsir1, const QString& tafsir2,
+QString shownVerseWithTafsir(const QString& verse, const QString& tafsir1, const QString& tafsir2,
                              VisibleTafsir visible);
 
 // What a copy of the marked verses gathered.
@@ -33,13 +36,15 @@ struct MarkedVersesCopy {
 // VerseId not found further on in the file adds nothing, and nothing after
 // it is found either (the file is then read to its end). A file that cannot
 // be read copies nothing.
-MarkedVersesCopy CopyMarkedVerses(const QString& resultsFile, const QStringList& markedIds,
+MarkedVersesCopy copyMarkedVerses(const QString& resultsFile, const QStringList& markedIds,
                                   bool withTafsir, VisibleTafsir visible);
 
 // The messages, exactly as the users know them.
 inline const QString kNothingToCopyText = QStringLiteral("لا يوجد ما ينسخ");
 inline const QString kNothingMarkedText = QStringLiteral("لم تحدد أي أية");
-QString VerseCopiedText();          // coa
-QString VerseAndTafsirCopiedText(); // cot
-QString MarkedVersesCopiedText(int count);
-QString MarkedVersesAndTafsirCopiedText(int count);
+QString verseCopiedText();          // coa
+QString verseAndTafsirCopiedText(); // cot
+QString markedVersesCopiedText(int count);
+QString markedVersesAndTafsirCopiedText(int count);
+
+} // namespace orvanta

@@ -8,55 +8,59 @@
 
 #include <QCoreApplication>
 
+namespace orvanta {
+
 DialogSearchSurface::DialogSearchSurface(FindDialog* dialog, ResultsWindow* results)
     : dialog_(dialog), results_(results) {}
 
-void DialogSearchSurface::YieldToEvents() {
+void DialogSearchSurface::yieldToEvents() {
     QCoreApplication::processEvents();
 }
 
-void DialogSearchSurface::PrepareWindows() {
+void DialogSearchSurface::prepareWindows() {
     if (results_)
         results_->ClearVerseView();
     if (dialog_)
-        dialog_->PrepareForSearch();
+        dialog_->prepareForSearch();
 }
 
 void DialogSearchSurface::DrawSearchProgress(int scannedCount) {
     if (dialog_)
-        dialog_->Controls().Picture1->DrawSearchProgress(scannedCount);
+        dialog_->controls().Picture1->DrawSearchProgress(scannedCount);
 }
 
-void DialogSearchSurface::ShowStatus(const QString& text) {
+void DialogSearchSurface::showStatus(const QString& text) {
     if (dialog_)
-        dialog_->ShowStatus(text);
+        dialog_->showStatus(text);
 }
 
-void DialogSearchSurface::ShowHitCount(int hitCount) {
+void DialogSearchSurface::showHitCount(int hitCount) {
     if (dialog_)
-        dialog_->ShowLiveStatus(SearchResultsText(hitCount));
+        dialog_->showLiveStatus(searchResultsText(hitCount));
 }
 
-void DialogSearchSurface::ClearLists() {
+void DialogSearchSurface::clearLists() {
     if (results_)
-        results_->ClearResultLists();
+        results_->clearResultLists();
 }
 
-void DialogSearchSurface::AddHits(const QStringList& texts, const QStringList& verseIds) {
+void DialogSearchSurface::addHits(const QStringList& texts, const QStringList& verseIds) {
     if (results_)
-        results_->AddResults(texts, verseIds);
+        results_->addResults(texts, verseIds);
 }
 
-void DialogSearchSurface::ShowFirstHit() {
+void DialogSearchSurface::showFirstHit() {
     if (results_)
-        results_->ShowFirstResult();
+        results_->showFirstResult();
 }
 
-void DialogSearchSurface::RestoreDialog() {
+void DialogSearchSurface::restoreDialog() {
     if (dialog_)
-        dialog_->RestoreAfterSearch();
+        dialog_->restoreAfterSearch();
 }
 
-void DialogSearchSurface::ReportNotSaved(const QString& text) {
-    ShowMessageBox(dialog_, kRefusalTitle, text);
+void DialogSearchSurface::reportNotSaved(const QString& text) {
+    showMessageBox(dialog_, kRefusalTitle, text);
 }
+
+} // namespace orvanta

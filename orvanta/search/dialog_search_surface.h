@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+namespace orvanta {
+
 class FindDialog;
 class ResultsWindow;
 
@@ -14,19 +16,21 @@ class DialogSearchSurface : public SearchSurface {
 public:
     DialogSearchSurface(FindDialog* dialog, ResultsWindow* results);
 
-    void YieldToEvents() override;
-    void PrepareWindows() override;
+    void yieldToEvents() override;
+    void prepareWindows() override;
     void DrawSearchProgress(int scannedCount) override;
-    void ShowStatus(const QString& text) override;
-    void ShowHitCount(int hitCount) override;
-    void ClearLists() override;
-    void AddHits(const QStringList& texts, const QStringList& verseIds) override;
-    void ShowFirstHit() override;
-    void RestoreDialog() override;
-    void ReportNotSaved(const QString& text) override;
+    void showStatus(const QString& text) override;
+    void showHitCount(int hitCount) override;
+    void clearLists() override;
+    void addHits(const QStringList& texts, const QStringList& verseIds) override;
+    void showFirstHit() override;
+    void restoreDialog() override;
+    void reportNotSaved(const QString& text) override;
 
 private:
     // Either window may be gone when the program ends during a search.
     QPointer<FindDialog> dialog_;
     QPointer<ResultsWindow> results_;
 };
+
+} // namespace orvanta

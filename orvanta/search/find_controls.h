@@ -1,8 +1,5 @@
 #pragma once
 
-class PictureBox;
-class PictureButton;
-class SearchProgressBox;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -10,6 +7,12 @@ class QLabel;
 class QLineEdit;
 class QRadioButton;
 class QWidget;
+
+namespace orvanta {
+
+class PictureBox;
+class PictureButton;
+class SearchProgressBox;
 
 // The controls of the search dialog, each named as the dialog's design
 // names it ("Picture2(1)", "Combo3").
@@ -35,4 +38,6 @@ struct FindControls {
 
 // Creates every control on the dialog at its design rectangle, in twips,
 // in its design state.
-FindControls CreateFindControls(QWidget* dialog);
+FindControls createFindControls(QWidget* dialog);
+
+} // namespace orvanta

@@ -23,6 +23,8 @@
 #include <QTimer>
 #include <cmath>
 
+namespace orvanta {
+
 namespace {
 
 // About one screen refresh.
@@ -41,7 +43,7 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
     face.setPointSizeF(8.25);
     face.setBold(true);
     setFont(face);
-    c_ = CreateFindControls(this);
+    c_ = createFindControls(this);
     statusRefresh_ = new QTimer(this);
     statusRefresh_->setSingleShot(true);
     statusRefresh_->setInterval(kScreenRefreshMilliseconds);
@@ -50,11 +52,11 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
     connect(c_.Text1, &QLineEdit::textChanged, this, &FindDialog::Text1_Change);
     connect(c_.Text1, &QLineEdit::returnPressed, this, [this] {
         if (!c_.Text1->text().isEmpty())
-            Search();
+            search();
     });
-    connect(c_.Picture2_1, &PictureBox::clicked, this, &FindDialog::Search);
+    connect(c_.Picture2_1, &PictureBox::clicked, this, &FindDialog::search);
     connect(c_.Picture2_0, &PictureBox::clicked, this, &FindDialog::close);
-    connect(c_.Picture2_2, &PictureBox::clicked, this, &FindDialog::ToggleAdvanced);
+    connect(c_.Picture2_2, &PictureBox::clicked, this, &FindDialog::toggleAdvanced);
     for (int i = 0; i <= 2; ++i)
         connect(button(i), &PictureBox::mouseMoved, this, [this, i] { Picture2_MouseMove(i); });
     connect(this, &PictureBox::mouseMoved, this, &FindDialog::Surface_MouseMove);
@@ -72,7 +74,7 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
         c_.Combo1->hide();
         c_.Frame1->show();
     });
-    connect(c_.Combo2, &QComboBox::activated, this, &FindDialog::RefillCombo3);
+    connect(c_.Combo2, &QComboBox::activated, this, &FindDialog::refillCombo3);
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &FindDialog::Form_Activate);
 
@@ -85,21 +87,21 @@ PictureBox* FindDialog::button(int index) const {
 }
 
 void FindDialog::Form_Load() {
-    PaintNormalFace(c_.Picture2_0);
-    TileWholeBox(c_.Picture2_1, owner_->BackgroundTexture());
-    PaintNormalFace(c_.Picture2_2);
-    SetOuterHeight(kCollapsedHeight);
+    paintNormalFace(c_.Picture2_0);
+    tileWholeBox(c_.Picture2_1, owner_->backgroundTexture());
+    paintNormalFace(c_.Picture2_2);
+    setOuterHeight(kCollapsedHeight);
 }
 
 void FindDialog::Form_Activate() {
     tag_ = QStringLiteral(">>");
-    PrintTag();
+    printTag();
     SwitchKeyboard(u"a");
     c_.Text1->setFocus();
 }
 
 void FindDialog::Form_Resize() {
-    TilePicture(this, owner_->BackgroundTexture(), 0, 0, kInnerWidth, outerHeight_);
+    TilePicture(this, owner_->backgroundTexture(), 0, 0, kInnerWidth, outerHeight_);
 }
 
 void FindDialog::resizeEvent(QResizeEvent* event) {
@@ -107,40 +109,40 @@ void FindDialog::resizeEvent(QResizeEvent* event) {
     Form_Resize();
 }
 
-void FindDialog::SetOuterHeight(double twips) {
+void FindDialog::setOuterHeight(double twips) {
     outerHeight_ = twips;
-    setFixedSize(twipsToPixelSize(this, {kInnerWidth, twips - kFrameHeight}));
+    setFixedSize(common::twipsToPixelSize(this, {kInnerWidth, twips - kFrameHeight}));
 }
 
 void FindDialog::Text1_Change() {
     if (!c_.Text1->text().isEmpty()) {
         c_.Picture2_1->setEnabled(true);
-        PaintNormalFace(c_.Picture2_1);
+        paintNormalFace(c_.Picture2_1);
     } else {
-        TileWholeBox(c_.Picture2_1, owner_->BackgroundTexture());
+        tileWholeBox(c_.Picture2_1, owner_->backgroundTexture());
         c_.Picture2_1->setEnabled(false);
     }
 }
 
-void FindDialog::ToggleAdvanced() {
+void FindDialog::toggleAdvanced() {
     if (tag_ == QStringLiteral(">>")) {
         tag_ = QStringLiteral("<<");
-        SetOuterHeight(kExpandedHeight);
+        setOuterHeight(kExpandedHeight);
     } else {
         tag_ = QStringLiteral(">>");
-        SetOuterHeight(kCollapsedHeight);
+        setOuterHeight(kCollapsedHeight);
     }
     // The new tag goes on a fresh face, not over the old one.
-    if (c_.Picture2_2->BorderStyle() != 0)
-        PaintHotFace(c_.Picture2_2);
+    if (c_.Picture2_2->borderStyle() != 0)
+        paintHotFace(c_.Picture2_2);
     else
-        PaintNormalFace(c_.Picture2_2);
-    PrintTag();
+        paintNormalFace(c_.Picture2_2);
+    printTag();
 }
 
-void FindDialog::PrintTag() {
+void FindDialog::printTag() {
     PictureBox* box = c_.Picture2_2;
-    QPainter painter(&box->Canvas());
+    QPainter painter(&box->canvas());
     painter.setFont(box->font());
     painter.setPen(box->palette().color(QPalette::WindowText));
     const QFontMetricsF metrics(box->font());
@@ -152,31 +154,31 @@ void FindDialog::PrintTag() {
 }
 
 void FindDialog::Picture2_MouseMove(int index) {
-    PaintHotFace(button(index));
-    button(index)->SetBorderStyle(1);
-    PrintTag();
+    paintHotFace(button(index));
+    button(index)->setBorderStyle(1);
+    printTag();
 }
 
 void FindDialog::Surface_MouseMove() {
     for (int i = 0; i <= 2; ++i) {
-        if (button(i)->BorderStyle() != 0) {
-            PaintNormalFace(button(i));
-            button(i)->SetBorderStyle(0);
+        if (button(i)->borderStyle() != 0) {
+            paintNormalFace(button(i));
+            button(i)->setBorderStyle(0);
         }
     }
-    PrintTag();
+    printTag();
 }
 
-void FindDialog::RefillCombo3() {
+void FindDialog::refillCombo3() {
     c_.Combo3->clear();
-    for (int v = static_cast<int>(std::ceil(numericValue(c_.Combo2->currentText()) + 1)); v <= 30;
-         ++v)
+    for (int v = static_cast<int>(std::ceil(common::numericValue(c_.Combo2->currentText()) + 1));
+         v <= 30; ++v)
         c_.Combo3->addItem(QString::number(v));
     if (c_.Combo3->count() > 0)
         c_.Combo3->setCurrentIndex(0);
 }
 
-SearchRequest FindDialog::Request() const {
+SearchRequest FindDialog::request() const {
     SearchRequest r;
     r.Text1 = c_.Text1->text();
     r.Check1 = c_.Check1->isChecked() ? 1 : 0;
@@ -189,17 +191,17 @@ SearchRequest FindDialog::Request() const {
     return r;
 }
 
-void FindDialog::Search() {
+void FindDialog::search() {
     DialogSearchSurface surface(this, owner_);
-    RunWordSearch(Request(), surface, VerseFilePath(), ResultsFilePath());
+    runWordSearch(request(), surface, verseFilePath(), resultsFilePath());
 }
 
-void FindDialog::ShowStatus(const QString& text) {
+void FindDialog::showStatus(const QString& text) {
     statusRefresh_->stop();
     setStatusText(text);
 }
 
-void FindDialog::ShowLiveStatus(const QString& text) {
+void FindDialog::showLiveStatus(const QString& text) {
     liveStatus_ = text;
     if (!statusRefresh_->isActive())
         statusRefresh_->start();
@@ -207,30 +209,32 @@ void FindDialog::ShowLiveStatus(const QString& text) {
 
 void FindDialog::setStatusText(const QString& text) {
     c_.Label4->setText(text);
-    const QRectF r = twipsGeometry(c_.Label4);
+    const QRectF r = common::twipsGeometry(c_.Label4);
     const QSize size = c_.Label4->sizeHint();
-    const double perPixel = twipsPerPixel(this);
-    setTwipsGeometry(c_.Label4,
-                     {r.left(), r.top(), size.width() * perPixel, size.height() * perPixel});
+    const double perPixel = common::twipsPerPixel(this);
+    common::setTwipsGeometry(
+        c_.Label4, {r.left(), r.top(), size.width() * perPixel, size.height() * perPixel});
 }
 
-void FindDialog::PrepareForSearch() {
+void FindDialog::prepareForSearch() {
     setCursor(Qt::WaitCursor);
-    TileWholeBox(c_.Picture2_0, owner_->BackgroundTexture());
+    tileWholeBox(c_.Picture2_0, owner_->backgroundTexture());
     c_.Picture2_0->setEnabled(false);
 }
 
-void FindDialog::RestoreAfterSearch() {
+void FindDialog::restoreAfterSearch() {
     c_.Picture2_0->setEnabled(true);
-    PaintNormalFace(c_.Picture2_0);
+    paintNormalFace(c_.Picture2_0);
     unsetCursor();
 }
 
 void FindDialog::closeEvent(QCloseEvent* event) {
     // The running search still writes to this dialog.
-    if (WordSearchRunning()) {
+    if (wordSearchRunning()) {
         event->ignore();
         return;
     }
     PictureBox::closeEvent(event);
 }
+
+} // namespace orvanta

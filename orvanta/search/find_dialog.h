@@ -4,8 +4,11 @@
 #include "orvanta/search/search_request.h"
 #include "orvanta/shell/picture_box.h"
 
-class ResultsWindow;
 class QTimer;
+
+namespace orvanta {
+
+class ResultsWindow;
 
 // The search dialog (frmFind): the word box, the search and close buttons,
 // the advanced toggle, a status line and the progress bar; expanded, the
@@ -19,11 +22,11 @@ class FindDialog : public PictureBox {
 public:
     explicit FindDialog(ResultsWindow* owner);
 
-    const FindControls& Controls() const { return c_; }
+    const FindControls& controls() const { return c_; }
 
     // The dialog's height with its caption and border, in twips: 1995
     // collapsed, 3525 expanded. Its width inside is 5505.
-    double OuterHeight() const { return outerHeight_; }
+    double outerHeight() const { return outerHeight_; }
     static constexpr double kCollapsedHeight = 1995;
     static constexpr double kExpandedHeight = 3525;
     static constexpr double kInnerWidth = 5505;
@@ -34,19 +37,19 @@ public:
     QString Tag() const { return tag_; }
 
     // The dialog's state as a search reads it.
-    SearchRequest Request() const;
+    SearchRequest request() const;
 
     // The search (Picture2(1), its caption and icon, Enter in Text1).
-    void Search();
+    void search();
 
     // The status line; it sizes itself to its text.
-    void ShowStatus(const QString& text);
+    void showStatus(const QString& text);
     // A status that changes many times a second: shown at the screen's pace,
     // replaced by the next ShowStatus.
-    void ShowLiveStatus(const QString& text);
+    void showLiveStatus(const QString& text);
     // The look of the dialog while a search runs and after it.
-    void PrepareForSearch();
-    void RestoreAfterSearch();
+    void prepareForSearch();
+    void restoreAfterSearch();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -59,10 +62,10 @@ private:
     void Text1_Change();
     void Picture2_MouseMove(int index);
     void Surface_MouseMove();
-    void ToggleAdvanced();
-    void PrintTag();
-    void RefillCombo3();
-    void SetOuterHeight(double twips);
+    void toggleAdvanced();
+    void printTag();
+    void refillCombo3();
+    void setOuterHeight(double twips);
     void setStatusText(const QString& text);
     PictureBox* button(int index) const;
 
@@ -73,3 +76,5 @@ private:
     QString liveStatus_;
     QTimer* statusRefresh_ = nullptr;
 };
+
+} // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include "common/cp1256.h"
 
+namespace orvanta {
+
 namespace {
 
 constexpr char16_t kFirstHaraka = 0x064B; // fathatan
@@ -14,19 +16,19 @@ bool IsHaraka(QChar ch) {
     return ch.unicode() >= kFirstHaraka && ch.unicode() <= kLastHaraka;
 }
 
-bool IsMarkCode(QChar ch) {
-    return cp1256::code(ch) >= kFirstMarkCode;
+bool isMarkCode(QChar ch) {
+    return common::cp1256::code(ch) >= kFirstMarkCode;
 }
 
 bool IsHaraka(QStringView text) {
     return text.size() == 1 && IsHaraka(text.front());
 }
 
-QString BareSearchWord(QStringView typed) {
+QString bareSearchWord(QStringView typed) {
     QString kept;
     kept.reserve(typed.size());
     for (const QChar ch : typed)
-        if (!IsMarkCode(ch))
+        if (!isMarkCode(ch))
             kept.append(ch);
     return kept;
 }
@@ -41,3 +43,5 @@ QString BareText(QStringView ayahText) {
     bare.truncate(out - bare.constData());
     return bare;
 }
+
+} // namespace orvanta

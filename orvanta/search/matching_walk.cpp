@@ -2,7 +2,9 @@
 
 #include "orvanta/search/harakat.h"
 
-QString MatchingWalk(QStringView verseText, QStringView word) {
+namespace orvanta {
+
+QString matchingWalk(QStringView verseText, QStringView word) {
     QString h;
     qsizetype k = 0; // the next character of the word to match
     for (const QChar c : verseText) {
@@ -10,7 +12,7 @@ QString MatchingWalk(QStringView verseText, QStringView word) {
             h.append(c);
             if (++k >= word.size())
                 break;
-        } else if (!h.isEmpty() && IsMarkCode(c)) {
+        } else if (!h.isEmpty() && isMarkCode(c)) {
             h.append(c);
         } else {
             h.clear();
@@ -20,10 +22,12 @@ QString MatchingWalk(QStringView verseText, QStringView word) {
     return h;
 }
 
-std::optional<TextSpan> SelectionSpan(QStringView verseText, QStringView h) {
+std::optional<TextSpan> selectionSpan(QStringView verseText, QStringView h) {
     const qsizetype start = verseText.indexOf(h);
     if (start < 0)
         return std::nullopt;
     const qsizetype length = std::min(h.size() + 1, verseText.size() - start);
     return TextSpan{start, length};
 }
+
+} // namespace orvanta

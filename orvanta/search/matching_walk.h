@@ -11,7 +11,10 @@
 // other character starts again from the word's first letter - without
 // comparing that character with it. So it ends on the first complete match,
 // or with what a match cut short by the text's end left, or empty.
-QString MatchingWalk(QStringView verseText, QStringView word);
+
+namespace orvanta {
+
+QString matchingWalk(QStringView verseText, QStringView word);
 
 // A selection in a text box: start (from 0) and length in characters.
 struct TextSpan {
@@ -24,4 +27,6 @@ struct TextSpan {
 // occurrence of H, one character more than H (the mark or blank after the
 // word), cut at the end of the text. An empty H is found at the start. None
 // when H does not occur in the text.
-std::optional<TextSpan> SelectionSpan(QStringView verseText, QStringView h);
+std::optional<TextSpan> selectionSpan(QStringView verseText, QStringView h);
+
+} // namespace orvanta

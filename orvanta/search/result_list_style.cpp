@@ -1,5 +1,7 @@
 #include "orvanta/search/result_list_style.h"
 
+namespace orvanta {
+
 ResultListStyle::ResultListStyle(QObject* owner) {
     setParent(owner);
 }
@@ -10,3 +12,5 @@ int ResultListStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         return 0;
     return QProxyStyle::pixelMetric(metric, option, widget);
 }
+
+} // namespace orvanta

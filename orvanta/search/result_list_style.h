@@ -6,6 +6,9 @@
 // margins around both are narrowed, so that the longest entry
 // ("المؤمنون :آية 118") fits the list column beside its scroll bar instead of
 // losing its verse number.
+
+namespace orvanta {
+
 class ResultListStyle : public QProxyStyle {
     Q_OBJECT
 public:
@@ -14,3 +17,5 @@ public:
     int pixelMetric(PixelMetric metric, const QStyleOption* option,
                     const QWidget* widget) const override;
 };
+
+} // namespace orvanta

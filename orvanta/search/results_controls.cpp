@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace orvanta {
+
 namespace {
 
 const QColor kVerseBack(226, 243, 214); // light green
@@ -23,36 +25,36 @@ const QColor kFactInk(0, 115, 55);
 const QString kFactFont = QStringLiteral("Arial");
 
 void createTafsirPanel(QWidget* area, ResultsControls& c) {
-    c.Picture10 = Place(new PictureBox(area), "Picture10", {50, 1920, 6735, 2850});
+    c.Picture10 = place(new PictureBox(area), "Picture10", {50, 1920, 6735, 2850});
     for (int i = 0; i < 2; ++i)
-        c.Text2[i] = CreateTafsirPane(c.Picture10, i);
+        c.Text2[i] = createTafsirPane(c.Picture10, i);
 
     // The title is centred on the panel: the layout centres its 3010 twips.
-    c.Label1 = Place(new QLabel(TafsirName(0), c.Picture10), "Label1", {1862.5, 45, 3010, 375});
-    c.Label1->setFont(ControlFont(kFactFont, 15.75, true));
+    c.Label1 = place(new QLabel(tafsirName(0), c.Picture10), "Label1", {1862.5, 45, 3010, 375});
+    c.Label1->setFont(controlFont(kFactFont, 15.75, true));
     c.Label1->setAlignment(Qt::AlignCenter);
-    SetControlColours(c.Label1, Qt::transparent, kDarkGreen);
-    c.Label2 = Place(new QLabel(c.Picture10), "Label2", {102.5, 120, 1740, 270});
-    c.Label2->setFont(ControlFont(kFactFont, 11.25, true));
+    setControlColours(c.Label1, Qt::transparent, kDarkGreen);
+    c.Label2 = place(new QLabel(c.Picture10), "Label2", {102.5, 120, 1740, 270});
+    c.Label2->setFont(controlFont(kFactFont, 11.25, true));
     c.Label2->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
-    SetControlColours(c.Label2, Qt::transparent, Qt::red);
+    setControlColours(c.Label2, Qt::transparent, Qt::red);
 
     // The tabs lie over the titles when the panel is narrow.
-    c.Pic[0] = CreateTafsirTab(c.Picture10, 0, 5100);
-    c.Pic[1] = CreateTafsirTab(c.Picture10, 1, 3595);
+    c.Pic[0] = createTafsirTab(c.Picture10, 0, 5100);
+    c.Pic[1] = createTafsirTab(c.Picture10, 1, 3595);
 }
 
 QLabel* endCap(QWidget* bar, const char* name, double left, const QPixmap& picture) {
-    auto* image = Place(new QLabel(bar), name, {left, 15, 375, 705});
+    auto* image = place(new QLabel(bar), name, {left, 15, 375, 705});
     image->setPixmap(picture);
     image->setScaledContents(true);
     return image;
 }
 
 void createFactBar(QWidget* area, ResultsControls& c) {
-    c.Picture2 = Place(new PictureBox(area), "Picture2", {120, 5280, 6495, 735});
-    c.Image1 = endCap(c.Picture2, "Image1", 6120, pictures::BarEndRight());
-    c.Image2 = endCap(c.Picture2, "Image2", 0, pictures::BarEndLeft());
+    c.Picture2 = place(new PictureBox(area), "Picture2", {120, 5280, 6495, 735});
+    c.Image1 = endCap(c.Picture2, "Image1", 6120, pictures::barEndRight());
+    c.Image2 = endCap(c.Picture2, "Image2", 0, pictures::barEndLeft());
     // Right to left on the bar: name, place, verses, words, letters, order.
     struct Fact {
         int index;
@@ -64,41 +66,43 @@ void createFactBar(QWidget* area, ResultsControls& c) {
     static const char* const names[] = {"lab(0)", "lab(1)", "lab(2)", "lab(3)",
                                         "lab(4)", "lab(5)", "lab(6)"};
     for (const Fact& f : facts) {
-        QLabel* l = Place(new QLabel(c.Picture2), names[f.index], {f.left, 60, f.width, 615});
+        QLabel* l = place(new QLabel(c.Picture2), names[f.index], {f.left, 60, f.width, 615});
         l->setAlignment(Qt::AlignCenter);
-        l->setFont(ControlFont(kFactFont, 8.25, true));
+        l->setFont(controlFont(kFactFont, 8.25, true));
         l->setAutoFillBackground(true);
-        SetControlColours(l, kFactBack, kFactInk);
+        setControlColours(l, kFactBack, kFactInk);
         c.lab[f.index] = l;
     }
-    c.lab[6] = Place(new QLabel(c.Picture2), names[6], {0, 0, 0, 0});
+    c.lab[6] = place(new QLabel(c.Picture2), names[6], {0, 0, 0, 0});
     c.lab[6]->hide();
 }
 
 } // namespace
 
-ResultsControls CreateResultsControls(QWidget* area) {
+ResultsControls createResultsControls(QWidget* area) {
     ResultsControls c;
-    c.Text1 = Place(new TextBox(area, Qt::AlignRight), "Text1", {50, 0, 7935, 1815});
-    c.Text1->setFont(ControlFont(QStringLiteral("Traditional Arabic"), 20.25, true));
-    SetControlColours(c.Text1, kVerseBack, kVerseInk);
+    c.Text1 = place(new TextBox(area, Qt::AlignRight), "Text1", {50, 0, 7935, 1815});
+    c.Text1->setFont(controlFont(QStringLiteral("Traditional Arabic"), 20.25, true));
+    setControlColours(c.Text1, kVerseBack, kVerseInk);
     createTafsirPanel(area, c);
     createFactBar(area, c);
 
-    c.List1 = Place(new QListWidget(area), "List1", {6235, 0, 2295, 6129});
+    c.List1 = place(new QListWidget(area), "List1", {6235, 0, 2295, 6129});
     c.List1->setLayoutDirection(Qt::RightToLeft);
-    c.List1->setFont(ControlFont(kFactFont, 11.25, true));
-    SetControlColours(c.List1, kListBack, kListInk);
+    c.List1->setFont(controlFont(kFactFont, 11.25, true));
+    setControlColours(c.List1, kListBack, kListInk);
     c.List1->setSelectionMode(QAbstractItemView::SingleSelection);
     c.List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every entry is one line: the list need not measure thousands of them.
     c.List1->setUniformItemSizes(true);
     c.List1->setStyle(new ResultListStyle(c.List1));
-    c.List2 = Place(new QListWidget(area), "List2", {0, 0, 0, 0});
+    c.List2 = place(new QListWidget(area), "List2", {0, 0, 0, 0});
     c.List2->hide();
 
-    c.Picture1 = Place(new QLabel(area), "Picture1", {0, 0, 750, 750});
-    c.Picture1->setPixmap(pictures::BackgroundTexture());
+    c.Picture1 = place(new QLabel(area), "Picture1", {0, 0, 750, 750});
+    c.Picture1->setPixmap(pictures::backgroundTexture());
     c.Picture1->hide();
     return c;
 }
+
+} // namespace orvanta

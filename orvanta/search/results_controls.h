@@ -1,10 +1,13 @@
 #pragma once
 
-class PictureBox;
-class TextBox;
 class QLabel;
 class QListWidget;
 class QWidget;
+
+namespace orvanta {
+
+class PictureBox;
+class TextBox;
 
 // The controls of the results window, each named as the window's design
 // names it ("List1", "Text2(1)", "lab(3)").
@@ -26,4 +29,6 @@ struct ResultsControls {
 
 // Creates every control on the window's inner area at its design rectangle,
 // in twips, with its design look.
-ResultsControls CreateResultsControls(QWidget* area);
+ResultsControls createResultsControls(QWidget* area);
+
+} // namespace orvanta

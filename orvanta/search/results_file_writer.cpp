@@ -3,6 +3,8 @@
 #include "common/cp1256.h"
 #include "orvanta/store/user_files.h"
 
+namespace orvanta {
+
 namespace {
 
 // Bytes gathered before each write: one system call for many records.
@@ -10,20 +12,20 @@ constexpr qsizetype kWriteChunk = 64 * 1024;
 
 } // namespace
 
-bool ResultsFileWriter::Open(const QString& path) {
+bool ResultsFileWriter::open(const QString& path) {
     pending_.clear();
     file_.setFileName(path);
     // Unbuffered, so every failed or short write shows in its result at
     // once; buffered, a failure at the final flush can go unnoticed.
-    ok_ = MakeFolderFor(path) && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
+    ok_ = makeFolderFor(path) && file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered);
     return ok_;
 }
 
-bool ResultsFileWriter::Append(const VerseRecord& record) {
+bool ResultsFileWriter::append(const VerseRecord& record) {
     if (!ok_)
         return false;
     for (int i = 0; i < VerseRecord::kLineCount; ++i) {
-        pending_ += cp1256::encode(record.line(i));
+        pending_ += common::cp1256::encode(record.line(i));
         pending_ += "\r\n";
     }
     if (pending_.size() >= kWriteChunk)
@@ -38,18 +40,18 @@ bool ResultsFileWriter::flush() {
     return ok_;
 }
 
-bool ResultsFileWriter::Commit() {
+bool ResultsFileWriter::commit() {
     if (!file_.isOpen())
         return false;
     if (!flush()) {
-        Cancel();
+        cancel();
         return false;
     }
     ok_ = file_.commit();
     return ok_;
 }
 
-void ResultsFileWriter::Cancel() {
+void ResultsFileWriter::cancel() {
     pending_.clear();
     ok_ = false;
     if (file_.isOpen()) {
@@ -57,3 +59,5 @@ void ResultsFileWriter::Cancel() {
         file_.commit(); // with writing cancelled, this only drops the new file
     }
 }
+
+} // namespace orvanta

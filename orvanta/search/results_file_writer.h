@@ -10,21 +10,24 @@
 // file replaces the old one only when every byte of it has been written, so
 // an older file is never left behind half overwritten, and a failed search
 // can never be read back as if it were new.
+
+namespace orvanta {
+
 class ResultsFileWriter {
 public:
     // Starts the new file beside the old one, making its folder if needed.
     // False when the folder or the file cannot be written.
-    bool Open(const QString& path);
+    bool open(const QString& path);
 
     // False once anything failed to be written; later records are dropped.
-    bool Append(const VerseRecord& record);
+    bool append(const VerseRecord& record);
 
     // Puts the new file in place of the old one. False when anything failed;
     // the old file is then left as it was.
-    bool Commit();
+    bool commit();
 
     // Drops the new file; the old one stays.
-    void Cancel();
+    void cancel();
 
 private:
     bool flush();
@@ -33,3 +36,5 @@ private:
     QByteArray pending_;
     bool ok_ = false;
 };
+
+} // namespace orvanta

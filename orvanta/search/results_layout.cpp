@@ -8,46 +8,53 @@
 #include <QLabel>
 #include <QListWidget>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kLeastWidth = 2500;
 constexpr double kLeastHeight = 3780;
 
 void layOutAcross(const ResultsControls& c, double scaleWidth) {
-    setTwipsWidth(c.Picture10, scaleWidth - 106 - twipsWidth(c.List1));
-    setTwipsLeft(c.Picture2, (twipsWidth(c.Picture10) - twipsWidth(c.Picture2)) / 2);
-    setTwipsLeft(c.List1, scaleWidth - twipsWidth(c.List1) - 50);
-    setTwipsWidth(c.Text1, scaleWidth - 106 - twipsWidth(c.List1));
-    setTwipsWidth(c.Text2[0], twipsWidth(c.Picture10));
-    setTwipsWidth(c.Text2[1], twipsWidth(c.Picture10));
-    setTwipsLeft(c.Pic[0],
-                 twipsLeft(c.Text2[1]) + twipsWidth(c.Text2[1]) - twipsWidth(c.Pic[0]) - 15);
-    setTwipsLeft(c.Pic[1], twipsLeft(c.Pic[0]) - twipsWidth(c.Pic[1]) - 5);
-    setTwipsLeft(c.Label1, (twipsWidth(c.Picture10) - 3010) / 2);
-    setTwipsLeft(c.Label2, twipsLeft(c.Label1) - twipsWidth(c.Label2) - 20);
+    common::setTwipsWidth(c.Picture10, scaleWidth - 106 - common::twipsWidth(c.List1));
+    common::setTwipsLeft(c.Picture2,
+                         (common::twipsWidth(c.Picture10) - common::twipsWidth(c.Picture2)) / 2);
+    common::setTwipsLeft(c.List1, scaleWidth - common::twipsWidth(c.List1) - 50);
+    common::setTwipsWidth(c.Text1, scaleWidth - 106 - common::twipsWidth(c.List1));
+    common::setTwipsWidth(c.Text2[0], common::twipsWidth(c.Picture10));
+    common::setTwipsWidth(c.Text2[1], common::twipsWidth(c.Picture10));
+    common::setTwipsLeft(c.Pic[0], common::twipsLeft(c.Text2[1]) + common::twipsWidth(c.Text2[1]) -
+                                       common::twipsWidth(c.Pic[0]) - 15);
+    common::setTwipsLeft(c.Pic[1], common::twipsLeft(c.Pic[0]) - common::twipsWidth(c.Pic[1]) - 5);
+    common::setTwipsLeft(c.Label1, (common::twipsWidth(c.Picture10) - 3010) / 2);
+    common::setTwipsLeft(c.Label2, common::twipsLeft(c.Label1) - common::twipsWidth(c.Label2) - 20);
 }
 
 void layOutDown(const ResultsControls& c, double scaleHeight, double v) {
-    setTwipsHeight(c.Text1, scaleHeight - v);
-    setTwipsTop(c.Picture10, twipsTop(c.Text1) + twipsHeight(c.Text1) + 20);
-    setTwipsHeight(c.List1, scaleHeight - 6);
-    setTwipsTop(c.Picture2, twipsTop(c.Picture10) + twipsHeight(c.Picture10) + 50);
-    if (twipsWidth(c.Picture10) < twipsWidth(c.Picture2))
-        setTwipsLeft(c.Picture2, twipsLeft(c.List1) - twipsWidth(c.Picture2));
+    common::setTwipsHeight(c.Text1, scaleHeight - v);
+    common::setTwipsTop(c.Picture10, common::twipsTop(c.Text1) + common::twipsHeight(c.Text1) + 20);
+    common::setTwipsHeight(c.List1, scaleHeight - 6);
+    common::setTwipsTop(c.Picture2,
+                        common::twipsTop(c.Picture10) + common::twipsHeight(c.Picture10) + 50);
+    if (common::twipsWidth(c.Picture10) < common::twipsWidth(c.Picture2))
+        common::setTwipsLeft(c.Picture2,
+                             common::twipsLeft(c.List1) - common::twipsWidth(c.Picture2));
 }
 
 } // namespace
 
-bool LayOutResults(const ResultsControls& c, double scaleWidth, double scaleHeight) {
+bool layOutResults(const ResultsControls& c, double scaleWidth, double scaleHeight) {
     if (scaleWidth < kLeastWidth)
         return false;
     layOutAcross(c, scaleWidth);
-    const double v = twipsHeight(c.Picture10) + 1000;
+    const double v = common::twipsHeight(c.Picture10) + 1000;
     if (scaleHeight < kLeastHeight)
         return false;
     layOutDown(c, scaleHeight, v);
     const QPixmap texture = c.Picture1->pixmap();
-    TileWholeBox(c.Picture2, texture);
-    TileWholeBox(c.Picture10, texture);
+    tileWholeBox(c.Picture2, texture);
+    tileWholeBox(c.Picture10, texture);
     return true;
 }
+
+} // namespace orvanta

@@ -10,4 +10,9 @@
 // the rules across apply. A rule that would give a control a negative width
 // or height is skipped and the next one runs. The panels are tiled with the
 // background texture afterwards. False when the rules stopped at a threshold.
-bool LayOutResults(const ResultsControls& c, double scaleWidth, double scaleHeight);
+
+namespace orvanta {
+
+bool layOutResults(const ResultsControls& c, double scaleWidth, double scaleHeight);
+
+} // namespace orvanta

@@ -5,6 +5,8 @@
 #include <QMenu>
 #include <QMenuBar>
 
+namespace orvanta {
+
 namespace {
 
 QMenu* menu(QWidget* parent, const char* name, const QString& caption) {
@@ -25,7 +27,7 @@ QAction* item(QMenu* parent, const char* name, const QString& caption,
 
 } // namespace
 
-ResultsMenu CreateResultsMenu(QMainWindow* window) {
+ResultsMenu createResultsMenu(QMainWindow* window) {
     ResultsMenu m;
     QMenuBar* bar = window->menuBar();
 
@@ -66,3 +68,5 @@ ResultsMenu CreateResultsMenu(QMainWindow* window) {
     bar->addMenu(m.hel);
     return m;
 }
+
+} // namespace orvanta

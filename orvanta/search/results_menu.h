@@ -4,6 +4,8 @@ class QAction;
 class QMainWindow;
 class QMenu;
 
+namespace orvanta {
+
 // The results window's menu bar, each item named as the window's design
 // names it. The menus' own items (f, fi, co, com, hel) open their submenus;
 // tnsek stands on the bar itself.
@@ -28,5 +30,7 @@ struct ResultsMenu {
 
 // Builds the menu bar. The items that open windows of their own (fis,
 // tnsek, help_1, he) and the copy commands start disabled: each is enabled
-// when its command is connected (ResultsWindow::ConnectCommand).
-ResultsMenu CreateResultsMenu(QMainWindow* window);
+// when its command is connected (ResultsWindow::connectCommand).
+ResultsMenu createResultsMenu(QMainWindow* window);
+
+} // namespace orvanta

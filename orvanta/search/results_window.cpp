@@ -32,6 +32,8 @@
 #include <QMenuBar>
 #include <QSignalBlocker>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kDesignWidth = 8580;
@@ -63,7 +65,7 @@ QListWidgetItem* markableItem(const QString& text) {
 ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("Orvanta"));
-    setWindowIcon(pictures::ProgramIcon());
+    setWindowIcon(pictures::programIcon());
     setLayoutDirection(Qt::RightToLeft);
     QFont face(QStringLiteral("MS Sans Serif"));
     face.setPointSizeF(8.25);
@@ -78,13 +80,13 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     // The window can be made as small as the user likes: the layout rules
     // stop by themselves below their thresholds.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
-    c_ = CreateResultsControls(area_);
-    menu_ = CreateResultsMenu(this);
+    c_ = createResultsControls(area_);
+    menu_ = createResultsMenu(this);
 
-    connect(menu_.en, &QAction::triggered, this, [] { EndProgram(); });
-    connect(menu_.fik, &QAction::triggered, this, &ResultsWindow::ShowFindDialog);
-    copy_ = new CopyCommands(this, DesktopKeyboardLayouts());
-    ConnectCommand(menu_.tnsek, [this] { ShowFontDialog(); });
+    connect(menu_.en, &QAction::triggered, this, [] { endProgram(); });
+    connect(menu_.fik, &QAction::triggered, this, &ResultsWindow::showFindDialog);
+    copy_ = new CopyCommands(this, desktopKeyboardLayouts());
+    connectCommand(menu_.tnsek, [this] { showFontDialog(); });
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &ResultsWindow::Form_Activate);
     connect(c_.List1, &QListWidget::currentRowChanged, this, [this](int row) {
@@ -102,20 +104,20 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     c_.List1->installEventFilter(this);
     c_.List1->viewport()->installEventFilter(this);
 
-    ResizeInner(kDesignWidth, kDesignHeight);
+    resizeInner(kDesignWidth, kDesignHeight);
     Form_Load();
 }
 
 double ResultsWindow::ScaleWidth() const {
-    return area_->width() * twipsPerPixel(this);
+    return area_->width() * common::twipsPerPixel(this);
 }
 
 double ResultsWindow::ScaleHeight() const {
-    return area_->height() * twipsPerPixel(this);
+    return area_->height() * common::twipsPerPixel(this);
 }
 
-void ResultsWindow::ResizeInner(double scaleWidth, double scaleHeight) {
-    const double perPixel = twipsPerPixel(this);
+void ResultsWindow::resizeInner(double scaleWidth, double scaleHeight) {
+    const double perPixel = common::twipsPerPixel(this);
     const int width = qRound(scaleWidth / perPixel);
     const int menuHeight =
         menuBar()->isVisible() ? menuBar()->height() : menuBar()->heightForWidth(width);
@@ -126,7 +128,7 @@ void ResultsWindow::ResizeInner(double scaleWidth, double scaleHeight) {
 void ResultsWindow::Form_Load() {
     LoadFontSettings();
     CheckVerseFile(
-        [this](const QString& title, const QString& text) { ShowMessageBox(this, title, text); });
+        [this](const QString& title, const QString& text) { showMessageBox(this, title, text); });
 }
 
 void ResultsWindow::Form_Activate() {
@@ -135,14 +137,14 @@ void ResultsWindow::Form_Activate() {
 
 void ResultsWindow::Form_Resize() {
     LoadFontSettings();
-    if (LayOutResults(c_, ScaleWidth(), ScaleHeight()))
+    if (layOutResults(c_, ScaleWidth(), ScaleHeight()))
         ApplyDisplayFont(c_.Text1, FontSettings(), FontErrorStyle::SkipFailedStep);
 }
 
 void ResultsWindow::ClearVerseView() {
-    c_.Text1->SetText(QString());
-    c_.Text2[0]->SetText(QString());
-    c_.Text2[1]->SetText(QString());
+    c_.Text1->setText(QString());
+    c_.Text2[0]->setText(QString());
+    c_.Text2[1]->setText(QString());
     c_.Label2->clear();
     for (int i = 0; i <= 5; ++i)
         c_.lab[i]->clear();
@@ -150,7 +152,7 @@ void ResultsWindow::ClearVerseView() {
 
 void ResultsWindow::ShowFoundVerse() {
     ClearVerseView();
-    c_.Label1->setText(VisibleTafsirName(c_.Text2));
+    c_.Label1->setText(visibleTafsirName(c_.Text2));
     c_.List2->setCurrentRow(c_.List1->currentRow());
     const QListWidgetItem* current = c_.List2->currentItem();
     showResult(current ? current->text() : QString());
@@ -158,7 +160,7 @@ void ResultsWindow::ShowFoundVerse() {
 }
 
 void ResultsWindow::showResult(const QString& verseId) {
-    const std::optional<VerseRecord> found = FindResult(ResultsFilePath(), verseId);
+    const std::optional<VerseRecord> found = findResult(resultsFilePath(), verseId);
     if (!found)
         return;
     LoadSurahInfo(*found);
@@ -169,35 +171,35 @@ void ResultsWindow::showResult(const QString& verseId) {
     c_.lab[3]->setText(info.WordCountText);
     c_.lab[4]->setText(info.LetterCountText);
     c_.lab[2]->setText(info.RevelationOrderText);
-    c_.Text1->SetText(ShownVerseText(*found, c_.lab[0]->text()));
-    c_.Text2[0]->SetText(found->Tafsir1);
-    c_.Text2[1]->SetText(found->Tafsir2);
+    c_.Text1->setText(shownVerseText(*found, c_.lab[0]->text()));
+    c_.Text2[0]->setText(found->Tafsir1);
+    c_.Text2[1]->setText(found->Tafsir2);
 }
 
 void ResultsWindow::selectSearchWord() {
-    const QString t = c_.Text1->Text();
+    const QString t = c_.Text1->text();
     QString h = SearchWord;
     if (DiacriticsMode != 1) {
-        h = MatchingWalk(t, SearchWord);
+        h = matchingWalk(t, SearchWord);
         const QListWidgetItem* current = c_.List1->currentItem();
         c_.Label2->setText(QStringLiteral("  ") + (current ? current->text() : QString()));
     }
-    if (const std::optional<TextSpan> span = SelectionSpan(t, h))
-        c_.Text1->Select(span->start, span->length);
+    if (const std::optional<TextSpan> span = selectionSpan(t, h))
+        c_.Text1->select(span->start, span->length);
     c_.Text1->setFocus();
 }
 
 void ResultsWindow::Pic_Click(int index) {
-    ShowTafsirPane(c_.Text2, c_.Label1, index);
+    showTafsirPane(c_.Text2, c_.Label1, index);
 }
 
-void ResultsWindow::ClearResultLists() {
+void ResultsWindow::clearResultLists() {
     const QSignalBlocker block(c_.List1);
     c_.List1->clear();
     c_.List2->clear();
 }
 
-void ResultsWindow::AddResults(const QStringList& texts, const QStringList& verseIds) {
+void ResultsWindow::addResults(const QStringList& texts, const QStringList& verseIds) {
     const QSignalBlocker block(c_.List1);
     for (const QString& text : texts)
         c_.List1->addItem(markableItem(text));
@@ -205,7 +207,7 @@ void ResultsWindow::AddResults(const QStringList& texts, const QStringList& vers
         c_.List2->addItem(markableItem(id));
 }
 
-void ResultsWindow::ShowFirstResult() {
+void ResultsWindow::showFirstResult() {
     {
         // Showing it once is enough: the change of row would show it too.
         const QSignalBlocker block(c_.List1);
@@ -214,41 +216,41 @@ void ResultsWindow::ShowFirstResult() {
     ShowFoundVerse();
 }
 
-FindDialog* ResultsWindow::ShowFindDialog() {
+FindDialog* ResultsWindow::showFindDialog() {
     const bool created = !find_;
     if (created)
         find_ = new FindDialog(this);
-    ShowActive(find_);
+    showActive(find_);
     // Placed once, over this window; later the user's place is kept.
     if (created)
-        CentreWindow(find_, this);
+        centreWindow(find_, this);
     return find_;
 }
 
-FindDialog* ResultsWindow::FindDialogShown() const {
+FindDialog* ResultsWindow::findDialogShown() const {
     return find_;
 }
 
-void ResultsWindow::ConnectCommand(QAction* item, std::function<void()> command) {
+void ResultsWindow::connectCommand(QAction* item, std::function<void()> command) {
     item->setEnabled(true);
     connect(item, &QAction::triggered, this, [command = std::move(command)] {
-        if (!WordSearchRunning())
+        if (!wordSearchRunning())
             command();
     });
 }
 
-FontDialog* ResultsWindow::ShowFontDialog() {
-    return ::ShowFontDialog(fontDialog_, this, {c_.Text1, browserVerseBox_});
+FontDialog* ResultsWindow::showFontDialog() {
+    return orvanta::showFontDialog(fontDialog_, this, {c_.Text1, browserVerseBox_});
 }
 
-QPixmap ResultsWindow::BackgroundTexture() const {
+QPixmap ResultsWindow::backgroundTexture() const {
     return c_.Picture1->pixmap();
 }
 
 void ResultsWindow::closeEvent(QCloseEvent* event) {
     QMainWindow::closeEvent(event);
     if (!menu_.en->isEnabled())
-        EndProgram();
+        endProgram();
 }
 
 bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
@@ -259,7 +261,9 @@ bool ResultsWindow::eventFilter(QObject* watched, QEvent* event) {
     // A click or key in the list while a search fills it would show a hit
     // of a file still being written: it is dropped until the search ends.
     const bool inList = watched == c_.List1 || watched == c_.List1->viewport();
-    if (inList && isUserInput(event->type()) && WordSearchRunning())
+    if (inList && isUserInput(event->type()) && wordSearchRunning())
         return true;
     return QMainWindow::eventFilter(watched, event);
 }
+
+} // namespace orvanta

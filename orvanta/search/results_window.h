@@ -8,6 +8,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace orvanta {
+
 class CopyCommands;
 class FindDialog;
 class FontDialog;
@@ -22,14 +24,14 @@ class ResultsWindow : public QMainWindow {
 public:
     explicit ResultsWindow(QWidget* parent = nullptr);
 
-    const ResultsControls& Controls() const { return c_; }
-    const ResultsMenu& Menu() const { return menu_; }
+    const ResultsControls& controls() const { return c_; }
+    const ResultsMenu& menu() const { return menu_; }
 
     // The inner area (below the menu bar) in twips.
     double ScaleWidth() const;
     double ScaleHeight() const;
     // Sizes the window so that its inner area is so many twips.
-    void ResizeInner(double scaleWidth, double scaleHeight);
+    void resizeInner(double scaleWidth, double scaleHeight);
 
     // Shows the current entry of List1: its verse with the searched word
     // selected, both tafsirs and the surah's facts, read from the results
@@ -39,30 +41,30 @@ public:
     void ClearVerseView();
 
     // The result lists as the search fills them.
-    void ClearResultLists();
-    void AddResults(const QStringList& texts, const QStringList& verseIds);
+    void clearResultLists();
+    void addResults(const QStringList& texts, const QStringList& verseIds);
     // Makes the first entry the current one and shows it.
-    void ShowFirstResult();
+    void showFirstResult();
 
     // Shows the search dialog, owned by this window; a closed dialog is made
     // anew, in its design state.
-    FindDialog* ShowFindDialog();
-    FindDialog* FindDialogShown() const;
+    FindDialog* showFindDialog();
+    FindDialog* findDialogShown() const;
 
     // Connects a menu item to its command and enables it. The command does
     // not run while a word search is running.
-    void ConnectCommand(QAction* item, std::function<void()> command);
+    void connectCommand(QAction* item, std::function<void()> command);
 
     // The background texture the program's windows and panels are tiled with.
-    QPixmap BackgroundTexture() const;
+    QPixmap backgroundTexture() const;
 
-    CopyCommands* Copy() const { return copy_; }
+    CopyCommands* copy() const { return copy_; }
 
     // The font options dialog (tnsek), owned by this window. It sets this
     // window's verse box and the browser's, once the browser has handed its
     // box over.
-    FontDialog* ShowFontDialog();
-    void SetBrowserVerseBox(QWidget* form2Text1) { browserVerseBox_ = form2Text1; }
+    FontDialog* showFontDialog();
+    void setBrowserVerseBox(QWidget* form2Text1) { browserVerseBox_ = form2Text1; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -84,3 +86,5 @@ private:
     QPointer<FontDialog> fontDialog_;
     QPointer<QWidget> browserVerseBox_;
 };
+
+} // namespace orvanta

@@ -3,6 +3,8 @@
 #include <QPainter>
 #include <QTimer>
 
+namespace orvanta {
+
 namespace {
 
 // About one screen refresh.
@@ -16,7 +18,7 @@ const QColor kForeColor(15, 159, 105);
 } // namespace
 
 SearchProgressBox::SearchProgressBox(QWidget* parent) : PictureBox(parent) {
-    SetBackColor(kBoxBack);
+    setBackColor(kBoxBack);
 }
 
 void SearchProgressBox::DrawSearchProgress(int count) {
@@ -30,7 +32,7 @@ void SearchProgressBox::DrawSearchProgress(int count) {
     });
 }
 
-double SearchProgressBox::FilledWidth(int count) const {
+double SearchProgressBox::filledWidth(int count) const {
     return (count + 0.5) * contentsRect().width() / kVerseCount;
 }
 
@@ -41,6 +43,8 @@ void SearchProgressBox::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
     painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
     const QRect inner = contentsRect();
-    painter.fillRect(QRectF(inner.left(), inner.top(), FilledWidth(count_), inner.height()),
+    painter.fillRect(QRectF(inner.left(), inner.top(), filledWidth(count_), inner.height()),
                      kForeColor);
 }
+
+} // namespace orvanta

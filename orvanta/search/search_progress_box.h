@@ -6,6 +6,9 @@
 // filled from the left for the records read so far, drawn with an inverting
 // pen over the box's light green. Setting the count only marks the bar for
 // drawing; it is drawn at the screen's own pace, never once per record.
+
+namespace orvanta {
+
 class SearchProgressBox : public PictureBox {
     Q_OBJECT
 public:
@@ -13,10 +16,10 @@ public:
 
     // The bar for so many records read.
     void DrawSearchProgress(int count);
-    int Count() const { return count_; }
+    int count() const { return count_; }
 
     // The filled width in the box's pixels for a count.
-    double FilledWidth(int count) const;
+    double filledWidth(int count) const;
 
     static constexpr int kVerseCount = 6236;
 
@@ -27,3 +30,5 @@ private:
     int count_ = 0;
     bool refreshPending_ = false;
 };
+
+} // namespace orvanta

@@ -2,15 +2,20 @@
 
 #include "common/numeric_value.h"
 
+namespace orvanta {
+
 bool InScope(const SearchRequest& request, QStringView juzNo) {
-    const double juz = numericValue(juzNo);
+    const double juz = common::numericValue(juzNo);
     switch (request.Scope) {
     case SearchScope::WholeMushaf:
         return juz >= 1;
     case SearchScope::OneJuz:
-        return numericValue(request.Combo1) == juz;
+        return common::numericValue(request.Combo1) == juz;
     case SearchScope::JuzRange:
-        return numericValue(request.Combo2) <= juz && numericValue(request.Combo3) >= juz;
+        return common::numericValue(request.Combo2) <= juz &&
+               common::numericValue(request.Combo3) >= juz;
     }
     return false;
 }
+
+} // namespace orvanta

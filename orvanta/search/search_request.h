@@ -4,6 +4,9 @@
 #include <QStringView>
 
 // Where in the Mushaf a search looks: the dialog's three option buttons.
+
+namespace orvanta {
+
 enum class SearchScope {
     WholeMushaf, // Option1: every verse
     OneJuz,      // Option2: the juz named by Combo1
@@ -26,3 +29,5 @@ struct SearchRequest {
 // texts are read by their numeric value, so a juz or a bound that is no
 // number counts as 0; both bounds of a range are included.
 bool InScope(const SearchRequest& request, QStringView juzNo);
+
+} // namespace orvanta

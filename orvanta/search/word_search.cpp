@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace orvanta {
+
 namespace {
 
 bool running = false;
@@ -28,22 +30,22 @@ bool scan(const SearchRequest& request, SearchSurface& surface, const QString& v
     int scannedCount = 0;
     int hitCount = 0;
     VerseRecordReader reader;
-    reader.Open(verseFile);
+    reader.open(verseFile);
     VerseRecord record;
-    while (reader.Next(record)) {
-        surface.YieldToEvents();
+    while (reader.next(record)) {
+        surface.yieldToEvents();
         surface.DrawSearchProgress(++scannedCount);
         const bool inScope = InScope(request, record.JuzNo);
         if (withDiacritics) {
             DiacriticsMode = 1;
-            if (inScope && record.AyahText.contains(request.Text1) && !writer.Append(record))
+            if (inScope && record.AyahText.contains(request.Text1) && !writer.append(record))
                 return false;
         } else if (inScope && BareText(record.AyahText).contains(request.Text1)) {
-            if (!writer.Append(record))
+            if (!writer.append(record))
                 return false;
-            surface.YieldToEvents();
+            surface.yieldToEvents();
             ++hitCount;
-            surface.ShowHitCount(hitCount);
+            surface.showHitCount(hitCount);
         }
     }
     return true;
@@ -51,46 +53,48 @@ bool scan(const SearchRequest& request, SearchSurface& surface, const QString& v
 
 } // namespace
 
-QString SearchResultsText(int count) {
+QString searchResultsText(int count) {
     return kSearchResultsText + u' ' + QString::number(count);
 }
 
-bool WordSearchRunning() {
+bool wordSearchRunning() {
     return running;
 }
 
-SearchOutcome RunWordSearch(const SearchRequest& request, SearchSurface& surface,
+SearchOutcome runWordSearch(const SearchRequest& request, SearchSurface& surface,
                             const QString& verseFile, const QString& resultsFile) {
     if (running)
         return {SearchEnd::Ignored, 0};
     std::optional<RunningSearch> runningSearch(std::in_place);
 
-    surface.YieldToEvents();
+    surface.yieldToEvents();
     SearchWord = request.Text1;
-    surface.PrepareWindows();
-    surface.ShowStatus(kSearchWaitText);
+    surface.prepareWindows();
+    surface.showStatus(kSearchWaitText);
     if (request.Check1 != 1)
-        SearchWord = BareSearchWord(request.Text1);
+        SearchWord = bareSearchWord(request.Text1);
 
     ResultsFileWriter writer;
-    bool saved = writer.Open(resultsFile);
-    surface.ClearLists();
+    bool saved = writer.open(resultsFile);
+    surface.clearLists();
     saved = saved && scan(request, surface, verseFile, writer);
-    saved = saved && writer.Commit();
+    saved = saved && writer.commit();
     if (!saved) {
-        writer.Cancel();
-        surface.ShowStatus(kResultsNotSavedText);
-        surface.RestoreDialog();
+        writer.cancel();
+        surface.showStatus(kResultsNotSavedText);
+        surface.restoreDialog();
         runningSearch.reset();
-        surface.ReportNotSaved(kResultsNotSavedText);
+        surface.reportNotSaved(kResultsNotSavedText);
         return {SearchEnd::NotSaved, 0};
     }
 
-    const ResultEntries entries = ReadResultEntries(resultsFile);
-    surface.AddHits(entries.texts, entries.verseIds);
+    const ResultEntries entries = readResultEntries(resultsFile);
+    surface.addHits(entries.texts, entries.verseIds);
     if (!entries.texts.isEmpty())
-        surface.ShowFirstHit();
-    surface.ShowStatus(SearchResultsText(static_cast<int>(entries.texts.size())));
-    surface.RestoreDialog();
+        surface.showFirstHit();
+    surface.showStatus(searchResultsText(static_cast<int>(entries.texts.size())));
+    surface.restoreDialog();
     return {SearchEnd::Done, static_cast<int>(entries.texts.size())};
 }
+
+} // namespace orvanta

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace orvanta {
+
 class SearchSurface;
 
 inline const QString kSearchWaitText = QStringLiteral("فضلا انتظر قليلا");
@@ -12,7 +14,7 @@ inline const QString kSearchResultsText = QStringLiteral("نتائج البحث"
 inline const QString kResultsNotSavedText = QStringLiteral("تعذر حفظ نتائج البحث");
 
 // "نتائج البحث", a blank and the count.
-QString SearchResultsText(int count);
+QString searchResultsText(int count);
 
 enum class SearchEnd {
     Done,     // the hits are in the results file and the lists
@@ -30,13 +32,15 @@ struct SearchOutcome {
 // result lists and shows the first hit. It yields to the event queue after
 // every record (and, without diacritics, after every hit), so the windows
 // stay alive; a search started meanwhile is ignored, as the surface's users
-// must ignore clicks in the list and copy commands (WordSearchRunning()).
+// must ignore clicks in the list and copy commands (wordSearchRunning()).
 //
 // When the results file cannot be written the search ends with both lists
 // empty, says so in the status line and reports it; the old file is left as
 // it was but never read back as the new hits.
-SearchOutcome RunWordSearch(const SearchRequest& request, SearchSurface& surface,
+SearchOutcome runWordSearch(const SearchRequest& request, SearchSurface& surface,
                             const QString& verseFile, const QString& resultsFile);
 
 // True from the start of a search until its windows are restored.
-bool WordSearchRunning();
+bool wordSearchRunning();
+
+} // namespace orvanta

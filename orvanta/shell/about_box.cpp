@@ -12,6 +12,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kWidth = 5235;
@@ -21,14 +23,14 @@ const QColor kLink(0x1f, 0x5f, 0x5b);
 const QColor kButtonFace(0xff, 0xfb, 0xd0);
 
 QLabel* label(QWidget* parent, const char* name, const QRectF& twips, const QString& text) {
-    auto* l = Place(new QLabel(text, parent), name, twips);
+    auto* l = place(new QLabel(text, parent), name, twips);
     l->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
-    SetInk(l, kInk);
+    setInk(l, kInk);
     return l;
 }
 
 QLabel* picture(QWidget* parent, const char* name, const QRectF& twips, const QPixmap& pixmap) {
-    auto* l = Place(new QLabel(parent), name, twips);
+    auto* l = place(new QLabel(parent), name, twips);
     l->setPixmap(pixmap);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -42,25 +44,25 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     setObjectName(QStringLiteral("hola"));
     setWindowTitle(QStringLiteral("حول"));
     setLayoutDirection(Qt::RightToLeft);
-    setFont(ControlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFont(controlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
     QPalette white = palette();
     white.setColor(QPalette::Window, Qt::white);
     setPalette(white);
     setAutoFillBackground(true);
-    setFixedSize(twipsToPixelSize(this, {kWidth, kHeight}));
+    setFixedSize(common::twipsToPixelSize(this, {kWidth, kHeight}));
 
-    picture(this, "Image1", {1680, 120, 3000, 1200}, pictures::AboutEmblem());
-    picture(this, "Image2", {120, 0, 1095, 2340}, pictures::AboutBand());
+    picture(this, "Image1", {1680, 120, 3000, 1200}, pictures::aboutEmblem());
+    picture(this, "Image2", {120, 0, 1095, 2340}, pictures::aboutBand());
 
     label2_ = label(this, "Label2", {1560, 1320, 3255, 615}, kReleaseNote);
-    label2_->setFont(ControlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
+    label2_->setFont(controlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
     label2_->setAlignment(Qt::AlignCenter);
 
     label1_ = label(this, "Label1", {1560, 1920, 3255, 570},
                     QStringLiteral("مع تحيات فريق QuranDesk\r\n"
                                    "نص المصحف من مشروع تنزيل tanzil.net"));
-    label1_->setFont(ControlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
-    SetInk(label1_, kLink);
+    label1_->setFont(controlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
+    setInk(label1_, kLink);
     label1_->setAlignment(Qt::AlignCenter);
     label1_->setToolTip(
         QStringLiteral("زوروا موقع مشروع تنزيل (tanzil.net) مصدر نص القرآن الكريم في البرنامج"));
@@ -69,11 +71,11 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     label3_->setAlignment(Qt::AlignCenter);
 
     label8_ = label(this, "Label8", {3360, 2520, 1440, 195}, QStringLiteral("المشرف على البرنامج"));
-    QFont underlined = ControlFont(QStringLiteral("MS Sans Serif"), 8.25, false);
+    QFont underlined = controlFont(QStringLiteral("MS Sans Serif"), 8.25, false);
     underlined.setUnderline(true);
     label8_->setFont(underlined);
     label8_->setToolTip(QStringLiteral("بريد المشرف على البرنامج"));
-    SetInk(label8_, kLink);
+    setInk(label8_, kLink);
 
     for (QLabel* l : {label1_, label8_}) {
         l->setCursor(Qt::PointingHandCursor);
@@ -81,7 +83,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     }
 
     command1_ =
-        Place(new QPushButton(QStringLiteral("موافق"), this), "Command1", {120, 2400, 1095, 330});
+        place(new QPushButton(QStringLiteral("موافق"), this), "Command1", {120, 2400, 1095, 330});
     command1_->setStyleSheet(
         QStringLiteral("QPushButton { background: %1; border: 1px solid #8a7a4a; }"
                        "QPushButton:pressed { background: #f0e6b0; }")
@@ -89,17 +91,17 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
 
     // Drawn last, so it lies over the pictures at the edges.
-    auto* shape1 = Place(new QFrame(this), "Shape1", {0, 0, kWidth, kHeight});
+    auto* shape1 = place(new QFrame(this), "Shape1", {0, 0, kWidth, kHeight});
     shape1->setFrameStyle(QFrame::Box | QFrame::Plain);
     shape1->setLineWidth(1);
-    SetInk(shape1, kInk);
+    setInk(shape1, kInk);
     shape1->setAttribute(Qt::WA_TransparentForMouseEvents);
 
     Form_Load();
 }
 
 void AboutBox::Form_Load() {
-    CentreWindow(this);
+    centreWindow(this);
 }
 
 void AboutBox::Label1_Click() {
@@ -120,3 +122,5 @@ bool AboutBox::eventFilter(QObject* watched, QEvent* event) {
     }
     return QWidget::eventFilter(watched, event);
 }
+
+} // namespace orvanta

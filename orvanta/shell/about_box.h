@@ -5,6 +5,8 @@
 class QLabel;
 class QPushButton;
 
+namespace orvanta {
+
 // The about box (hola): a borderless white box, framed, centred on the
 // screen, with the release note, the greeting with its link to the site the
 // Quran text comes from, the date of this release, a link that starts an
@@ -45,3 +47,5 @@ inline const QString kReleaseNote =
 inline const QString kTextSourceSite = QStringLiteral("https://tanzil.net");
 // A new message about the program; the user chooses whom to send it to.
 inline const QString kSupervisorMail = QStringLiteral("mailto:?subject=Orvanta");
+
+} // namespace orvanta

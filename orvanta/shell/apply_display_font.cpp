@@ -2,6 +2,8 @@
 
 #include <QWidget>
 
+namespace orvanta {
+
 namespace {
 
 // A text box takes a font size above 0 and up to 2160 points.
@@ -19,7 +21,7 @@ bool setSize(QWidget* box, std::optional<double> points) {
 }
 
 bool setBold(QWidget* box, const QString& text) {
-    const std::optional<bool> bold = BoldFlag(text);
+    const std::optional<bool> bold = boldFlag(text);
     if (!bold)
         return false;
     QFont font = box->font();
@@ -30,7 +32,7 @@ bool setBold(QWidget* box, const QString& text) {
 
 } // namespace
 
-void SetFontName(QWidget* textBox, const QString& name) {
+void setFontName(QWidget* textBox, const QString& name) {
     QFont font = textBox->font();
     font.setFamily(name);
     textBox->setFont(font);
@@ -46,16 +48,18 @@ bool ApplyDisplayFont(QWidget* textBox, const FontSettingsValues& settings, Font
 bool ApplyDisplayFont(QWidget* textBox, const QString& name, std::optional<double> points,
                       const QString& bold, FontErrorStyle style) {
     // Setting a name cannot fail; the size and bold can.
-    SetFontName(textBox, kFallbackFontName);
-    SetFontName(textBox, name);
+    setFontName(textBox, kFallbackFontName);
+    setFontName(textBox, name);
     const bool stop = style == FontErrorStyle::StopAndFallBack;
     const bool sized = setSize(textBox, points);
     if (!sized && stop) {
-        SetFontName(textBox, kFallbackFontName);
+        setFontName(textBox, kFallbackFontName);
         return false;
     }
     const bool bolded = setBold(textBox, bold);
     if (!bolded && stop)
-        SetFontName(textBox, kFallbackFontName);
+        setFontName(textBox, kFallbackFontName);
     return sized && bolded;
 }
+
+} // namespace orvanta

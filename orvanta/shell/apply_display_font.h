@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace orvanta {
+
 // What a window does when a step of applying the display font fails.
 enum class FontErrorStyle {
     // Skip the failing step and go on with the next (the results window).
@@ -27,6 +29,8 @@ bool ApplyDisplayFont(QWidget* textBox, const QString& name, std::optional<doubl
                       const QString& bold, FontErrorStyle style);
 
 // Sets only the name of a text box's font.
-void SetFontName(QWidget* textBox, const QString& name);
+void setFontName(QWidget* textBox, const QString& name);
 
 inline const QString kFallbackFontName = QStringLiteral("MS Sans Serif");
+
+} // namespace orvanta

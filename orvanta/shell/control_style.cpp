@@ -9,19 +9,21 @@
 #include <QScrollBar>
 #include <QWidget>
 
-void PlaceNamed(QWidget* widget, const char* name, const QRectF& twips) {
+namespace orvanta {
+
+void placeNamed(QWidget* widget, const char* name, const QRectF& twips) {
     widget->setObjectName(QLatin1String(name));
-    setTwipsGeometry(widget, twips);
+    common::setTwipsGeometry(widget, twips);
 }
 
-QFont ControlFont(const QString& family, double points, bool bold) {
+QFont controlFont(const QString& family, double points, bool bold) {
     QFont f(family);
     f.setPointSizeF(points);
     f.setBold(bold);
     return f;
 }
 
-void SetControlColours(QWidget* widget, const QColor& back, const QColor& text) {
+void setControlColours(QWidget* widget, const QColor& back, const QColor& text) {
     QPalette p = widget->palette();
     p.setColor(QPalette::Base, back);
     p.setColor(QPalette::Window, back);
@@ -38,15 +40,15 @@ void SetControlColours(QWidget* widget, const QColor& back, const QColor& text) 
     }
 }
 
-void SetInk(QWidget* widget, const QColor& ink) {
+void setInk(QWidget* widget, const QColor& ink) {
     QPalette p = widget->palette();
     p.setColor(QPalette::WindowText, ink);
     widget->setPalette(p);
 }
 
-QComboBox* EditableCombo(QWidget* parent, const char* name, const QRectF& twips,
+QComboBox* editableCombo(QWidget* parent, const char* name, const QRectF& twips,
                          const QString& text) {
-    auto* c = Place(new QComboBox(parent), name, twips);
+    auto* c = place(new QComboBox(parent), name, twips);
     c->setEditable(true);
     // Qt would add typed text as an entry, complete it from the list, and
     // choose a matching entry when editing finishes.
@@ -58,3 +60,5 @@ QComboBox* EditableCombo(QWidget* parent, const char* name, const QRectF& twips,
     c->setCurrentText(text);
     return c;
 }
+
+} // namespace orvanta

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace orvanta {
+
 namespace {
 
 const QString kNormalTip = QStringLiteral("عادي");
@@ -24,7 +26,7 @@ const char* const kFontNames[] = {"DecoType Naskh Special", "Arabic Transparent"
 
 QPushButton* button(QWidget* parent, const char* name, const QRectF& twips,
                     const QString& caption) {
-    auto* b = Place(new QPushButton(caption, parent), name, twips);
+    auto* b = place(new QPushButton(caption, parent), name, twips);
     b->setAutoDefault(false);
     return b;
 }
@@ -38,10 +40,10 @@ FontDialog::FontDialog(QWidget* owner, const VerseTextBoxes& boxes)
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(QStringLiteral("tnsek_1"));
     setWindowTitle(QStringLiteral("خيارات تغيير نوع الخط وحجمه"));
-    setWindowIcon(pictures::ProgramIcon());
+    setWindowIcon(pictures::programIcon());
     setLayoutDirection(Qt::RightToLeft);
-    setFont(ControlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-    setFixedSize(twipsToPixelSize(this, {kInnerWidth, kInnerHeight}));
+    setFont(controlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    setFixedSize(common::twipsToPixelSize(this, {kInnerWidth, kInnerHeight}));
     createControls();
 
     connect(check2_, &QPushButton::toggled, this, &FontDialog::Check2_Click);
@@ -58,10 +60,10 @@ void FontDialog::createControls() {
     command2_ = button(this, "Command2", {600, 240, 615, 375}, QStringLiteral("إغلاق"));
     check2_ = button(this, "Check2", {1680, 240, 375, 330}, QStringLiteral("B"));
     check2_->setCheckable(true);
-    check2_->setFont(ControlFont(QStringLiteral("MS Sans Serif"), 9.75, true));
+    check2_->setFont(controlFont(QStringLiteral("MS Sans Serif"), 9.75, true));
     check2_->setToolTip(kNormalTip);
 
-    combo3_ = EditableCombo(this, "Combo3", {2100, 240, 615, 315}, QString());
+    combo3_ = editableCombo(this, "Combo3", {2100, 240, 615, 315}, QString());
     for (int size = 16; size <= 30; ++size)
         combo3_->addItem(QString::number(size));
     combo3_->setCurrentText(QStringLiteral("22"));
@@ -71,13 +73,13 @@ void FontDialog::createControls() {
     // the prompt stands 150 twips further right: the sans face that
     // stands in for "MS Sans Serif" is wider, and "DecoType Naskh Special"
     // must show whole.
-    combo4_ = EditableCombo(this, "Combo4", {2760, 240, 2490, 315}, QString());
+    combo4_ = editableCombo(this, "Combo4", {2760, 240, 2490, 315}, QString());
     for (const char* name : kFontNames)
         combo4_->addItem(QLatin1String(name));
     combo4_->setCurrentText(QStringLiteral("Traditional Arabic"));
     combo4_->setToolTip(QStringLiteral("نوع الخط"));
 
-    label2_ = Place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
+    label2_ = place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
                     {5310, 240, 1935, 255});
 }
 
@@ -85,14 +87,14 @@ void FontDialog::showEvent(QShowEvent* event) {
     PictureBox::showEvent(event);
     if (!centred_) {
         centred_ = true;
-        CentreWindow(this);
+        centreWindow(this);
     }
 }
 
 void FontDialog::Form_Load() {
     // The size is fixed: one tiling covers the dialog for good. It is centred
     // when first shown, once its caption and border are known.
-    TilePicture(this, pictures::BackgroundTexture(), 0, 0, kInnerWidth, kInnerHeight);
+    TilePicture(this, pictures::backgroundTexture(), 0, 0, kInnerWidth, kInnerHeight);
     // The file, not what a window loaded some time ago: the last choice made
     // here must not be taken back by reopening the dialog.
     LoadFontSettings();
@@ -115,25 +117,27 @@ void FontDialog::Command1_Click() {
     const QString bold = check2_->isChecked() ? QStringLiteral("True") : QStringLiteral("False");
     // A file that cannot be written still leaves the choice applied for
     // this run.
-    WriteFontSettings(FontFilePath(), name, size, bold);
+    writeFontSettings(fontFilePath(), name, size, bold);
 
-    const std::optional<float> points = FontSizeValue(size);
+    const std::optional<float> points = fontSizeValue(size);
     const QPointer<QWidget> boxes[] = {boxes_.Form1Text1, boxes_.Form2Text1};
     for (QWidget* box : boxes) {
         if (box && !ApplyDisplayFont(box, name, points, bold, FontErrorStyle::StopAndFallBack)) {
             for (QWidget* other : boxes) {
                 if (other)
-                    SetFontName(other, kFallbackFontName);
+                    setFontName(other, kFallbackFontName);
             }
             return;
         }
     }
 }
 
-FontDialog* ShowFontDialog(QPointer<FontDialog>& dialog, QWidget* owner,
+FontDialog* showFontDialog(QPointer<FontDialog>& dialog, QWidget* owner,
                            const VerseTextBoxes& boxes) {
     if (!dialog)
         dialog = new FontDialog(owner, boxes);
-    ShowActive(dialog);
+    showActive(dialog);
     return dialog;
 }
+
+} // namespace orvanta

@@ -8,6 +8,8 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace orvanta {
+
 // The verse text boxes the font options dialog sets directly: the results
 // window's (Form1.Text1) and the browser's (Form2.Text1). Either may be
 // missing; the dialog then sets the other alone.
@@ -59,5 +61,7 @@ private:
 
 // Shows the dialog owned by a window, made anew when the last one was closed,
 // and brings it to the front.
-FontDialog* ShowFontDialog(QPointer<FontDialog>& dialog, QWidget* owner,
+FontDialog* showFontDialog(QPointer<FontDialog>& dialog, QWidget* owner,
                            const VerseTextBoxes& boxes);
+
+} // namespace orvanta

@@ -8,6 +8,8 @@
 #include <QSaveFile>
 #include <cmath>
 
+namespace orvanta {
+
 namespace {
 
 FontSettingsValues& shared() {
@@ -21,7 +23,7 @@ QString readLine(QFile& file) {
         bytes.chop(1);
     if (bytes.endsWith('\r'))
         bytes.chop(1);
-    return cp1256::decode(bytes);
+    return common::cp1256::decode(bytes);
 }
 
 } // namespace
@@ -31,10 +33,10 @@ const FontSettingsValues& FontSettings() {
 }
 
 void LoadFontSettings() {
-    shared() = ReadFontSettings(FontFilePath());
+    shared() = readFontSettings(fontFilePath());
 }
 
-FontSettingsValues ReadFontSettings(const QString& path) {
+FontSettingsValues readFontSettings(const QString& path) {
     FontSettingsValues values;
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
@@ -47,7 +49,7 @@ FontSettingsValues ReadFontSettings(const QString& path) {
             line = readLine(file);
         }
         values.DisplayFontName = lines[0];
-        const std::optional<qint16> size = toInt16(lines[1]);
+        const std::optional<qint16> size = common::toInt16(lines[1]);
         if (!size)
             return values;
         values.DisplayFontSize = *size;
@@ -56,19 +58,19 @@ FontSettingsValues ReadFontSettings(const QString& path) {
     return values;
 }
 
-bool WriteFontSettings(const QString& path, const QString& name, const QString& size,
+bool writeFontSettings(const QString& path, const QString& name, const QString& size,
                        const QString& bold) {
-    MakeFolderFor(path);
+    makeFolderFor(path);
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
     const QString lines = name + QStringLiteral("\r\n") + size + QStringLiteral("\r\n") + bold +
                           QStringLiteral("\r\n");
-    file.write(cp1256::encode(lines));
+    file.write(common::cp1256::encode(lines));
     return file.commit();
 }
 
-std::optional<float> FontSizeValue(QStringView text) {
+std::optional<float> fontSizeValue(QStringView text) {
     bool ok = false;
     const float points = text.trimmed().toFloat(&ok);
     // Qt reads "nan" and "inf" as numbers; a typed size never means them.
@@ -77,7 +79,7 @@ std::optional<float> FontSizeValue(QStringView text) {
     return points;
 }
 
-std::optional<bool> BoldFlag(QStringView text) {
+std::optional<bool> boldFlag(QStringView text) {
     const QStringView t = text.trimmed();
     if (t.compare(u"True", Qt::CaseInsensitive) == 0)
         return true;
@@ -85,3 +87,5 @@ std::optional<bool> BoldFlag(QStringView text) {
         return false;
     return std::nullopt;
 }
+
+} // namespace orvanta

@@ -3,7 +3,9 @@
 #include <QFont>
 #include <QStringList>
 
-void InstallFontSubstitutions() {
+namespace orvanta {
+
+void installFontSubstitutions() {
     const QStringList naskh = {QStringLiteral("Amiri"), QStringLiteral("Noto Naskh Arabic")};
     const QStringList sans = {QStringLiteral("Noto Sans Arabic"), QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("DecoType Naskh Special"), naskh);
@@ -19,3 +21,5 @@ void InstallFontSubstitutions() {
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
 }
+
+} // namespace orvanta

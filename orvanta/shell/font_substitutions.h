@@ -5,4 +5,9 @@
 // for Quran text, the interface faces to Noto Sans Arabic and DejaVu Sans.
 // A stored name therefore keeps working, and the font file keeps the names
 // the user chose. Call it once, after the application object exists.
-void InstallFontSubstitutions();
+
+namespace orvanta {
+
+void installFontSubstitutions();
+
+} // namespace orvanta

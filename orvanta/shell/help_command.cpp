@@ -5,14 +5,18 @@
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/verse_file.h"
 
-QString HelpFilePath() {
+namespace orvanta {
+
+QString helpFilePath() {
     return AppDir() + QStringLiteral("help.mht");
 }
 
-void ShowHelp(QWidget* owner) {
-    const QString path = HelpFilePath();
-    if (DataFileExists(path))
+void showHelp(QWidget* owner) {
+    const QString path = helpFilePath();
+    if (dataFileExists(path))
         OpenWithShell(path);
     else
-        ShowMessageBox(owner, kRefusalTitle, kHelpMissingText);
+        showMessageBox(owner, kRefusalTitle, kHelpMissingText);
 }
+
+} // namespace orvanta

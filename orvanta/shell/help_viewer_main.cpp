@@ -14,6 +14,8 @@
 #include <QStandardPaths>
 #include <cstdio>
 
+using namespace orvanta;
+
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Orvanta"));
@@ -27,7 +29,7 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "orvanta-help-viewer: cannot read %s\n", qPrintable(arguments[1]));
         return 1;
     }
-    const std::optional<MhtPage> page = ReadMhtPage(archive.readAll());
+    const std::optional<MhtPage> page = readMhtPage(archive.readAll());
     if (!page) {
         std::fprintf(stderr, "orvanta-help-viewer: %s holds no web page\n",
                      qPrintable(arguments[1]));

@@ -3,7 +3,9 @@
 #include <QLabel>
 #include <QMessageBox>
 
-void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
+namespace orvanta {
+
+void showMessageBox(QWidget* owner, const QString& title, const QString& text) {
     QMessageBox box(QMessageBox::NoIcon, title, text, QMessageBox::Ok, owner);
     box.setLayoutDirection(Qt::RightToLeft);
     box.setTextFormat(Qt::PlainText);
@@ -12,3 +14,5 @@ void ShowMessageBox(QWidget* owner, const QString& title, const QString& text) {
         label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     box.exec();
 }
+
+} // namespace orvanta

@@ -5,6 +5,8 @@
 #include <QRegularExpression>
 #include <QStringDecoder>
 
+namespace orvanta {
+
 namespace {
 
 struct Part {
@@ -145,7 +147,7 @@ std::optional<QByteArray> decodeTransfer(const QByteArray& body, const QByteArra
 
 } // namespace
 
-std::optional<MhtPage> ReadMhtPage(const QByteArray& archive) {
+std::optional<MhtPage> readMhtPage(const QByteArray& archive) {
     const Part message = splitMessage(archive);
     const QByteArray contentType = message.headers.value("content-type");
     if (!mediaType(contentType).startsWith("multipart/"))
@@ -175,3 +177,5 @@ std::optional<MhtPage> ReadMhtPage(const QByteArray& archive) {
     }
     return std::nullopt;
 }
+
+} // namespace orvanta

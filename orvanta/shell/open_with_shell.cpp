@@ -5,11 +5,15 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 
+namespace orvanta {
+
 void OpenWithShell(const QString& target) {
     if (target.isEmpty())
         return;
-    const QUrl url = ShellUrl(target);
+    const QUrl url = shellUrl(target);
     if (url.isLocalFile() && !QFileInfo::exists(url.toLocalFile()))
         return;
     QDesktopServices::openUrl(url);
 }
+
+} // namespace orvanta

@@ -2,6 +2,8 @@
 
 #include <QElapsedTimer>
 
+namespace orvanta {
+
 namespace {
 
 std::function<qint64()>& replacement() {
@@ -11,7 +13,7 @@ std::function<qint64()>& replacement() {
 
 } // namespace
 
-qint64 PhaseClockMilliseconds() {
+qint64 phaseClockMilliseconds() {
     if (replacement())
         return replacement()();
     static const QElapsedTimer monotonic = [] {
@@ -22,6 +24,8 @@ qint64 PhaseClockMilliseconds() {
     return monotonic.elapsed();
 }
 
-void SetPhaseClock(std::function<qint64()> clock) {
+void setPhaseClock(std::function<qint64()> clock) {
     replacement() = std::move(clock);
 }
+
+} // namespace orvanta

@@ -7,10 +7,15 @@
 // half-second wait and the browser's slides. Milliseconds on a monotonic
 // clock, so a phase that spans midnight or a change of the system clock ends
 // on time.
-qint64 PhaseClockMilliseconds();
+
+namespace orvanta {
+
+qint64 phaseClockMilliseconds();
 
 // Puts another clock in its place; an empty one brings the monotonic clock
 // back. For tests that must act at a given point of a phase however busy the
 // machine is: a clock that stands still until the test moves it keeps the
 // phase going until the test has done what it came to do.
-void SetPhaseClock(std::function<qint64()> clock);
+void setPhaseClock(std::function<qint64()> clock);
+
+} // namespace orvanta

@@ -3,12 +3,14 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+namespace orvanta {
+
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), backColor_(palette().window().color()) {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
 }
 
-void PictureBox::SetBorderStyle(int style) {
+void PictureBox::setBorderStyle(int style) {
     borderStyle_ = style == 0 ? 0 : 1;
     if (borderStyle_ == 0) {
         setFrameStyle(QFrame::NoFrame);
@@ -19,19 +21,19 @@ void PictureBox::SetBorderStyle(int style) {
     update();
 }
 
-void PictureBox::SetBackColor(const QColor& color) {
+void PictureBox::setBackColor(const QColor& color) {
     backColor_ = color;
     fitCanvas();
     canvas_.fill(backColor_);
     update();
 }
 
-const QPixmap& PictureBox::Canvas() const {
+const QPixmap& PictureBox::canvas() const {
     fitCanvas();
     return canvas_;
 }
 
-QPixmap& PictureBox::Canvas() {
+QPixmap& PictureBox::canvas() {
     fitCanvas();
     return canvas_;
 }
@@ -53,7 +55,7 @@ void PictureBox::fitCanvas() const {
 void PictureBox::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
-        painter.drawPixmap(0, 0, Canvas());
+        painter.drawPixmap(0, 0, canvas());
     }
     QFrame::paintEvent(event);
 }
@@ -79,3 +81,5 @@ void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
         emit clicked();
     event->accept();
 }
+
+} // namespace orvanta

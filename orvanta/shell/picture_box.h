@@ -7,22 +7,25 @@
 // of the box's size, which survives covering and uncovering. Its border
 // style is a state of its own (0 none, 1 a single line), which the picture
 // buttons use as their only record of being highlighted.
+
+namespace orvanta {
+
 class PictureBox : public QFrame {
     Q_OBJECT
 public:
     explicit PictureBox(QWidget* parent = nullptr);
 
-    int BorderStyle() const { return borderStyle_; }
-    void SetBorderStyle(int style);
+    int borderStyle() const { return borderStyle_; }
+    void setBorderStyle(int style);
 
     // The colour of the canvas where nothing is painted. Setting it clears
     // the canvas.
-    QColor BackColor() const { return backColor_; }
-    void SetBackColor(const QColor& color);
+    QColor backColor() const { return backColor_; }
+    void setBackColor(const QColor& color);
 
     // What has been painted so far, in widget pixels.
-    const QPixmap& Canvas() const;
-    QPixmap& Canvas();
+    const QPixmap& canvas() const;
+    QPixmap& canvas();
 
 signals:
     // Every move of the mouse over the box, pressed buttons or not.
@@ -45,3 +48,5 @@ private:
     QColor backColor_;
     mutable QPixmap canvas_;
 };
+
+} // namespace orvanta

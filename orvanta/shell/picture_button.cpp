@@ -6,6 +6,8 @@
 
 #include <QLabel>
 
+namespace orvanta {
+
 namespace {
 
 QString indexed(const char* name, int index) {
@@ -14,12 +16,12 @@ QString indexed(const char* name, int index) {
 
 } // namespace
 
-void PaintNormalFace(PictureBox* box) {
-    TileWholeBox(box, pictures::NormalButtonTexture());
+void paintNormalFace(PictureBox* box) {
+    tileWholeBox(box, pictures::normalButtonTexture());
 }
 
-void PaintHotFace(PictureBox* box) {
-    TileWholeBox(box, pictures::HotButtonTexture());
+void paintHotFace(PictureBox* box) {
+    tileWholeBox(box, pictures::hotButtonTexture());
 }
 
 PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, const QString& caption,
@@ -27,17 +29,17 @@ PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, con
     : PictureBox(parent), caption_(new QLabel(caption, this)), icon_(new QLabel(this)) {
     setObjectName(indexed("Picture2", index));
     setCursor(Qt::PointingHandCursor);
-    SetBackColor(kPictureButtonBack);
-    setTwipsGeometry(this, rect);
+    setBackColor(kPictureButtonBack);
+    common::setTwipsGeometry(this, rect);
 
     caption_->setObjectName(indexed("Label3", index));
     caption_->setAlignment(Qt::AlignCenter);
-    setTwipsGeometry(caption_, captionRect);
+    common::setTwipsGeometry(caption_, captionRect);
 
     icon_->setObjectName(indexed("Image5", index));
     icon_->setPixmap(icon);
     icon_->setAlignment(Qt::AlignCenter);
-    setTwipsGeometry(icon_, iconRect);
+    common::setTwipsGeometry(icon_, iconRect);
 
     // The caption and the icon are part of the button's face: the pointer
     // over them is over the button, and a click on them is the button's.
@@ -45,12 +47,14 @@ PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, con
         part->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
-void PictureButton::ShowNormalFace() {
-    PaintNormalFace(this);
-    SetBorderStyle(0);
+void PictureButton::showNormalFace() {
+    paintNormalFace(this);
+    setBorderStyle(0);
 }
 
-void PictureButton::ShowHotFace() {
-    PaintHotFace(this);
-    SetBorderStyle(1);
+void PictureButton::showHotFace() {
+    paintHotFace(this);
+    setBorderStyle(1);
 }
+
+} // namespace orvanta

@@ -7,6 +7,8 @@
 
 class QLabel;
 
+namespace orvanta {
+
 // The pale blue a picture button shows where no texture covers it; picture
 // boxes that sit among the buttons use it too.
 inline const QColor kPictureButtonBack(222, 236, 239);
@@ -25,13 +27,13 @@ public:
     PictureButton(QWidget* parent, int index, const QRectF& rect, const QString& caption,
                   const QRectF& captionRect, const QPixmap& icon, const QRectF& iconRect);
 
-    bool IsRaised() const { return BorderStyle() != 0; }
+    bool isRaised() const { return borderStyle() != 0; }
     // The normal face: the normal texture over the whole button, no border.
-    void ShowNormalFace();
+    void showNormalFace();
     // The highlighted face: the hot texture, a single-line border.
-    void ShowHotFace();
+    void showHotFace();
 
-    QLabel* Caption() const { return caption_; }
+    QLabel* caption() const { return caption_; }
     QLabel* Icon() const { return icon_; }
 
 private:
@@ -40,6 +42,8 @@ private:
 };
 
 // The normal texture over the whole of a picture box.
-void PaintNormalFace(PictureBox* box);
+void paintNormalFace(PictureBox* box);
 // The highlighted texture over the whole of a picture box.
-void PaintHotFace(PictureBox* box);
+void paintHotFace(PictureBox* box);
+
+} // namespace orvanta

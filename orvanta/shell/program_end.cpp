@@ -3,6 +3,8 @@
 #include <QApplication>
 #include <QWidget>
 
+namespace orvanta {
+
 namespace {
 
 bool& ending() {
@@ -17,7 +19,7 @@ std::function<void()>& endAction() {
 
 } // namespace
 
-void EndProgram() {
+void endProgram() {
     ending() = true;
     // Hidden, not closed: closing would run the windows' closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
@@ -26,11 +28,13 @@ void EndProgram() {
         endAction()();
 }
 
-bool ProgramEnding() {
+bool programEnding() {
     return ending();
 }
 
-void SetProgramEndAction(std::function<void()> action) {
+void setProgramEndAction(std::function<void()> action) {
     endAction() = std::move(action);
     ending() = false;
 }
+
+} // namespace orvanta

@@ -1,5 +1,7 @@
 #include "orvanta/shell/shared_pictures.h"
 
+namespace orvanta {
+
 namespace {
 
 QPixmap load(const QString& name) {
@@ -12,80 +14,82 @@ QPixmap load(const QString& name) {
 
 namespace pictures {
 
-QPixmap NormalButtonTexture() {
+QPixmap normalButtonTexture() {
     return load(QStringLiteral("button-normal.png"));
 }
 
-QPixmap HotButtonTexture() {
+QPixmap hotButtonTexture() {
     return load(QStringLiteral("button-hot.png"));
 }
 
-QPixmap BackgroundTexture() {
+QPixmap backgroundTexture() {
     return load(QStringLiteral("background.png"));
 }
 
-QPixmap Banner() {
+QPixmap banner() {
     return load(QStringLiteral("banner.png"));
 }
 
-QPixmap PanelEndRight() {
+QPixmap panelEndRight() {
     return load(QStringLiteral("panel-end-right.png"));
 }
 
-QPixmap PanelEndLeft() {
+QPixmap panelEndLeft() {
     return load(QStringLiteral("panel-end-left.png"));
 }
 
-QPixmap BackIcon() {
+QPixmap backIcon() {
     return load(QStringLiteral("icon-back.png"));
 }
 
-QPixmap FormatIcon() {
+QPixmap formatIcon() {
     return load(QStringLiteral("icon-format.png"));
 }
 
-QPixmap SearchIcon() {
+QPixmap searchIcon() {
     return load(QStringLiteral("icon-search.png"));
 }
 
-QPixmap CloseIcon() {
+QPixmap closeIcon() {
     return load(QStringLiteral("icon-close.png"));
 }
 
-QPixmap ProgramIcon() {
+QPixmap programIcon() {
     return load(QStringLiteral("orvanta.png"));
 }
 
-QPixmap TafsirTab1() {
+QPixmap tafsirTab1() {
     return load(QStringLiteral("tab-tafsir1.png"));
 }
 
-QPixmap TafsirTab2() {
+QPixmap tafsirTab2() {
     return load(QStringLiteral("tab-tafsir2.png"));
 }
 
-QPixmap BarEndRight() {
+QPixmap barEndRight() {
     return load(QStringLiteral("bar-end-right.png"));
 }
 
-QPixmap BarEndLeft() {
+QPixmap barEndLeft() {
     return load(QStringLiteral("bar-end-left.png"));
 }
 
-QPixmap BrowseIcon() {
+QPixmap browseIcon() {
     return load(QStringLiteral("icon-browse.png"));
 }
 
-QPixmap StartArtwork() {
+QPixmap startArtwork() {
     return load(QStringLiteral("start-artwork.png"));
 }
 
-QPixmap AboutEmblem() {
+QPixmap aboutEmblem() {
     return load(QStringLiteral("about-emblem.png"));
 }
 
-QPixmap AboutBand() {
+QPixmap aboutBand() {
     return load(QStringLiteral("about-band.png"));
 }
 
 } // namespace pictures
+
+} // namespace orvanta

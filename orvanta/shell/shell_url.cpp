@@ -2,9 +2,13 @@
 
 #include <QRegularExpression>
 
-QUrl ShellUrl(const QString& target) {
+namespace orvanta {
+
+QUrl shellUrl(const QString& target) {
     static const QRegularExpression scheme(QStringLiteral("^[A-Za-z][A-Za-z0-9+.-]+:"));
     if (scheme.match(target).hasMatch())
         return QUrl(target, QUrl::TolerantMode);
     return QUrl::fromLocalFile(target);
 }
+
+} // namespace orvanta

@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QScreen>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kDesignWidth = 8610;
@@ -27,7 +29,7 @@ struct Button {
 };
 
 QLabel* image(QWidget* parent, const char* name, const QRectF& twips, const QPixmap& picture) {
-    auto* l = Place(new QLabel(parent), name, twips);
+    auto* l = place(new QLabel(parent), name, twips);
     l->setPixmap(picture);
     l->setAlignment(Qt::AlignCenter);
     return l;
@@ -47,32 +49,32 @@ StartScreen::StartScreen(StartScreenSteps& steps, const StartScreenSources& sour
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setObjectName(QStringLiteral("Form3"));
     setWindowTitle(QStringLiteral("Orvanta"));
-    setWindowIcon(pictures::ProgramIcon());
+    setWindowIcon(pictures::programIcon());
     setLayoutDirection(Qt::RightToLeft);
-    setFont(ControlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
-    resize(twipsToPixelSize(this, {kDesignWidth, kDesignHeight}));
+    setFont(controlFont(QStringLiteral("MS Sans Serif"), 8.25, false));
+    resize(common::twipsToPixelSize(this, {kDesignWidth, kDesignHeight}));
 
-    picture1_ = Place(new PictureBox(this), "Picture1", {0, 0, kPanelWidth, kPanelHeight});
-    picture1_->SetBackColor(kPanelBack);
+    picture1_ = place(new PictureBox(this), "Picture1", {0, 0, kPanelWidth, kPanelHeight});
+    picture1_->setBackColor(kPanelBack);
     image3_ = image(picture1_, "Image3", {1920, 0, 5055, 495}, QPixmap());
-    image4_ = image(picture1_, "Image4", {120, 600, 7965, 3645}, pictures::StartArtwork());
+    image4_ = image(picture1_, "Image4", {120, 600, 7965, 3645}, pictures::startArtwork());
     image4_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     image4_->setMouseTracking(true);
     image4_->installEventFilter(this);
 
-    const Button buttons[] = {{240, "إنهاء", pictures::CloseIcon},
-                              {1920, "بحث", pictures::SearchIcon},
-                              {1080, "تصفح", pictures::BrowseIcon}};
+    const Button buttons[] = {{240, "إنهاء", pictures::closeIcon},
+                              {1920, "بحث", pictures::searchIcon},
+                              {1080, "تصفح", pictures::browseIcon}};
     for (int i = 0; i < 3; ++i) {
         const Button& b = buttons[i];
         picture2_[i] =
             new PictureButton(picture1_, i, {b.left, 3480, 735, 350}, QString::fromUtf8(b.caption),
                               {240, 45, 480, 255}, b.icon(), {45, 80, 180, 195});
         connect(picture2_[i], &PictureBox::mouseMoved, this, [this, i] { Picture2_MouseMove(i); });
-        connect(picture2_[i], &PictureBox::clicked, this, [this, i] { emit ButtonClicked(i); });
+        connect(picture2_[i], &PictureBox::clicked, this, [this, i] { emit buttonClicked(i); });
     }
-    holder(this, "Picture4", pictures::NormalButtonTexture());
-    holder(this, "Picture3", pictures::HotButtonTexture());
+    holder(this, "Picture4", pictures::normalButtonTexture());
+    holder(this, "Picture3", pictures::hotButtonTexture());
 
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             [this] { steps_.Form_Activate(); });
@@ -80,14 +82,14 @@ StartScreen::StartScreen(StartScreenSteps& steps, const StartScreenSources& sour
 }
 
 double StartScreen::ScaleWidth() const {
-    return width() * twipsPerPixel(this);
+    return width() * common::twipsPerPixel(this);
 }
 
 double StartScreen::ScaleHeight() const {
-    return height() * twipsPerPixel(this);
+    return height() * common::twipsPerPixel(this);
 }
 
-void StartScreen::ShowMaximized() {
+void StartScreen::showMaximizedInFront() {
     if (QScreen* s = screen())
         setGeometry(s->availableGeometry());
     showMaximized();
@@ -97,29 +99,29 @@ void StartScreen::ShowMaximized() {
 
 void StartScreen::Form_Load() {
     for (PictureButton* button : picture2_)
-        button->ShowNormalFace();
+        button->showNormalFace();
     // The banner is the browser's: it keeps its proportions in the wider,
     // lower frame it has here.
-    const QPixmap banner = sources_.BrowserBanner();
+    const QPixmap banner = sources_.browserBanner();
     if (!banner.isNull())
         image3_->setPixmap(
             banner.scaled(image3_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void StartScreen::Form_Resize() {
-    TilePicture(this, sources_.BackgroundTexture(), 0, 0, ScaleWidth(), ScaleHeight());
-    setTwipsLeft(picture1_, (ScaleWidth() - kPanelWidth) / 2);
-    setTwipsTop(picture1_, (ScaleHeight() - kPanelHeight) / 2);
+    TilePicture(this, sources_.backgroundTexture(), 0, 0, ScaleWidth(), ScaleHeight());
+    common::setTwipsLeft(picture1_, (ScaleWidth() - kPanelWidth) / 2);
+    common::setTwipsTop(picture1_, (ScaleHeight() - kPanelHeight) / 2);
 }
 
 void StartScreen::Picture2_MouseMove(int index) {
-    picture2_[index]->ShowHotFace();
+    picture2_[index]->showHotFace();
 }
 
 void StartScreen::Image4_MouseMove() {
     for (PictureButton* button : picture2_) {
-        if (button->IsRaised())
-            button->ShowNormalFace();
+        if (button->isRaised())
+            button->showNormalFace();
     }
 }
 
@@ -140,3 +142,5 @@ bool StartScreen::eventFilter(QObject* watched, QEvent* event) {
     }
     return PictureBox::eventFilter(watched, event);
 }
+
+} // namespace orvanta

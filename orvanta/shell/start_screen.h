@@ -4,15 +4,18 @@
 
 #include <functional>
 
+class QLabel;
+
+namespace orvanta {
+
 class PictureButton;
 class StartScreenSteps;
-class QLabel;
 
 // Where the start screen takes the pictures other windows hold; both are
 // needed. Taking one creates its window, hidden, when it does not exist yet.
 struct StartScreenSources {
-    std::function<QPixmap()> BrowserBanner;     // the browser's Image3
-    std::function<QPixmap()> BackgroundTexture; // the results window's Picture1
+    std::function<QPixmap()> browserBanner;     // the browser's Image3
+    std::function<QPixmap()> backgroundTexture; // the results window's Picture1
 };
 
 // The start screen (Form3): borderless and maximised, tiled with the
@@ -26,7 +29,7 @@ public:
 
     // Shows the window maximised and makes it the active window. Without a
     // window manager that would maximise it, it is given the screen's area.
-    void ShowMaximized();
+    void showMaximizedInFront();
 
     PictureBox* Picture1() const { return picture1_; }
     PictureButton* Picture2(int index) const { return picture2_[index]; }
@@ -39,7 +42,7 @@ public:
 
 signals:
     // A click on button 0 "إنهاء", 1 "بحث" or 2 "تصفح".
-    void ButtonClicked(int index);
+    void buttonClicked(int index);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -59,3 +62,5 @@ private:
     QLabel* image4_ = nullptr;
     PictureButton* picture2_[3] = {};
 };
+
+} // namespace orvanta

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QTimer>
 
+namespace orvanta {
+
 namespace {
 
 // How often a wait with nothing to do wakes up to look at the clock.
@@ -18,17 +20,17 @@ constexpr int kWakeMilliseconds = 10;
 
 } // namespace
 
-void WaitYielding(int milliseconds, const std::function<bool()>& stop) {
-    const qint64 end = PhaseClockMilliseconds() + milliseconds;
+void waitYielding(int milliseconds, const std::function<bool()>& stop) {
+    const qint64 end = phaseClockMilliseconds() + milliseconds;
     QTimer wake;
     wake.start(kWakeMilliseconds);
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
-    } while (!(stop && stop()) && PhaseClockMilliseconds() < end);
+    } while (!(stop && stop()) && phaseClockMilliseconds() < end);
 }
 
-QString GreetingSoundPath() {
-    if (DataFileExists(VerseFilePath()))
+QString greetingSoundPath() {
+    if (dataFileExists(verseFilePath()))
         return AppDir() + kGreetingSoundName;
     return QDir::current().absoluteFilePath(kGreetingSoundName);
 }
@@ -38,16 +40,18 @@ StartScreenSteps::StartScreenSteps(SoundPlayer& player, std::function<bool()> st
 
 void StartScreenSteps::Form_Activate() {
     ++activations_;
-    WaitYielding(kActivationWaitMilliseconds, stop_);
+    waitYielding(kActivationWaitMilliseconds, stop_);
     if (stop_ && stop_())
         return;
     if (!greetingDone_) {
         greetingDone_ = true;
-        player_.Play(GreetingSoundPath());
+        player_.play(greetingSoundPath());
     }
-    QFile::remove(LeftoverInstallerPath());
+    QFile::remove(leftoverInstallerPath());
 }
 
 void StartScreenSteps::Form_Unload() {
-    player_.Stop();
+    player_.stop();
 }
+
+} // namespace orvanta

@@ -3,15 +3,17 @@
 #include <QString>
 #include <functional>
 
+namespace orvanta {
+
 class SoundPlayer;
 
 // Lets the program handle its events for so many milliseconds, at least once,
 // or until stop() turns true. The time is the phase clock's.
-void WaitYielding(int milliseconds, const std::function<bool()>& stop);
+void waitYielding(int milliseconds, const std::function<bool()>& stop);
 
 // The greeting sound: "besm.WAV" in the program folder when the verse file
 // lies there, otherwise in the current folder.
-QString GreetingSoundPath();
+QString greetingSoundPath();
 
 inline const QString kGreetingSoundName = QStringLiteral("besm.WAV");
 constexpr int kActivationWaitMilliseconds = 500;
@@ -31,8 +33,8 @@ public:
     // Stops the greeting if it still sounds.
     void Form_Unload();
 
-    bool GreetingDone() const { return greetingDone_; }
-    int Activations() const { return activations_; }
+    bool greetingDone() const { return greetingDone_; }
+    int activations() const { return activations_; }
 
 private:
     SoundPlayer& player_;
@@ -40,3 +42,5 @@ private:
     bool greetingDone_ = false;
     int activations_ = 0;
 };
+
+} // namespace orvanta

@@ -2,13 +2,17 @@
 
 #include <QString>
 
+namespace orvanta {
+
 void SwitchKeyboard(KeyboardLayouts& layouts, QStringView language) {
     const QString wanted = language.toString().toLower();
     if (wanted == u"a") {
-        if (layouts.CurrentLayout() == kUsEnglishLayout)
-            layouts.ActivateNext();
+        if (layouts.currentLayout() == kUsEnglishLayout)
+            layouts.activateNext();
     } else if (wanted == u"e") {
-        if (layouts.CurrentLayout() != kUsEnglishLayout)
-            layouts.ActivatePrevious();
+        if (layouts.currentLayout() != kUsEnglishLayout)
+            layouts.activatePrevious();
     }
 }
+
+} // namespace orvanta

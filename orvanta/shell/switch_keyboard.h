@@ -8,4 +8,9 @@
 // text does nothing. With US English and Arabic as the two layouts, "a"
 // selects Arabic and "e" English. "a" steps to the next layout only while US
 // English is active; "e" steps back one layout whenever it is not.
+
+namespace orvanta {
+
 void SwitchKeyboard(KeyboardLayouts& layouts, QStringView language);
+
+} // namespace orvanta

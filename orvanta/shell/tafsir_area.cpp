@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPainter>
 
+namespace orvanta {
+
 namespace {
 
 const QColor kLightGreen(226, 243, 226);
@@ -15,40 +17,42 @@ const QColor kDarkGreen(0, 80, 40);
 
 } // namespace
 
-QString TafsirName(int i) {
+QString tafsirName(int i) {
     return i == 0 ? QStringLiteral("تفسير الجلالين") : QStringLiteral("التفسير الميسر");
 }
 
-TextBox* CreateTafsirPane(QWidget* area, int i) {
-    auto* pane = Place(new TextBox(area, Qt::AlignRight), i == 0 ? "Text2(0)" : "Text2(1)",
+TextBox* createTafsirPane(QWidget* area, int i) {
+    auto* pane = place(new TextBox(area, Qt::AlignRight), i == 0 ? "Text2(0)" : "Text2(1)",
                        {0, 430, 6615, 2415});
-    pane->setToolTip(TafsirName(i));
-    pane->setFont(ControlFont(QStringLiteral("Traditional Arabic"), 15.75, true));
+    pane->setToolTip(tafsirName(i));
+    pane->setFont(controlFont(QStringLiteral("Traditional Arabic"), 15.75, true));
     if (i == 0) {
-        SetControlColours(pane, kLightGreen, kDarkGreen);
+        setControlColours(pane, kLightGreen, kDarkGreen);
     } else {
-        SetControlColours(pane, kDarkGreen, Qt::white);
+        setControlColours(pane, kDarkGreen, Qt::white);
         pane->hide();
     }
     return pane;
 }
 
-PictureBox* CreateTafsirTab(QWidget* area, int i, double left) {
-    auto* tab = Place(new PictureBox(area), i == 0 ? "Pic(0)" : "Pic(1)", {left, 0, 1500, 450});
-    tab->SetBackColor(Qt::transparent);
-    const QPixmap picture = i == 0 ? pictures::TafsirTab1() : pictures::TafsirTab2();
-    QPainter(&tab->Canvas()).drawPixmap(tab->rect(), picture);
-    tab->setToolTip(TafsirName(i));
+PictureBox* createTafsirTab(QWidget* area, int i, double left) {
+    auto* tab = place(new PictureBox(area), i == 0 ? "Pic(0)" : "Pic(1)", {left, 0, 1500, 450});
+    tab->setBackColor(Qt::transparent);
+    const QPixmap picture = i == 0 ? pictures::tafsirTab1() : pictures::tafsirTab2();
+    QPainter(&tab->canvas()).drawPixmap(tab->rect(), picture);
+    tab->setToolTip(tafsirName(i));
     tab->setCursor(Qt::PointingHandCursor);
     return tab;
 }
 
-QString VisibleTafsirName(const TextBox* const panes[2]) {
+QString visibleTafsirName(const TextBox* const panes[2]) {
     return (panes[1]->isHidden() ? panes[0] : panes[1])->toolTip();
 }
 
-void ShowTafsirPane(TextBox* const panes[2], QLabel* caption, int i) {
-    caption->setText(panes[i]->Text().isEmpty() ? QString() : panes[i]->toolTip());
+void showTafsirPane(TextBox* const panes[2], QLabel* caption, int i) {
+    caption->setText(panes[i]->text().isEmpty() ? QString() : panes[i]->toolTip());
     panes[i]->show();
     panes[1 - i]->hide();
 }
+
+} // namespace orvanta

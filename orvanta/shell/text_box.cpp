@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QTextOption>
 
+namespace orvanta {
+
 namespace {
 
 const QString kLineEnd = QStringLiteral("\r\n");
@@ -31,14 +33,14 @@ TextBox::TextBox(QWidget* parent, Qt::Alignment lines) : QPlainTextEdit(parent) 
     document()->setDefaultTextOption(option);
 }
 
-void TextBox::SetText(const QString& text) {
+void TextBox::setText(const QString& text) {
     text_ = text;
     QString shown = text;
     shown.replace(kLineEnd, QStringLiteral("\n"));
     setPlainText(shown);
 }
 
-void TextBox::Select(qsizetype start, qsizetype length) {
+void TextBox::select(qsizetype start, qsizetype length) {
     start = qBound<qsizetype>(0, start, text_.size());
     const qsizetype end = qBound<qsizetype>(start, start + length, text_.size());
     QTextCursor cursor = textCursor();
@@ -48,10 +50,12 @@ void TextBox::Select(qsizetype start, qsizetype length) {
     ensureCursorVisible();
 }
 
-QString TextBox::SelectedText() const {
+QString TextBox::selectedText() const {
     const QTextCursor cursor = textCursor();
     QString selected = cursor.selectedText();
     // The document gives its line breaks as paragraph separators.
     selected.replace(QChar::ParagraphSeparator, kLineEnd);
     return selected;
 }
+
+} // namespace orvanta

@@ -6,21 +6,26 @@
 // lines aligned as asked, words wrapped and a vertical scroll bar. Its text
 // is kept exactly as set, CR LF line ends included, so it reads back
 // unchanged; each CR LF is shown as a line break.
+
+namespace orvanta {
+
 class TextBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit TextBox(QWidget* parent = nullptr, Qt::Alignment lines = Qt::AlignRight);
 
-    QString Text() const { return text_; }
-    void SetText(const QString& text);
+    QString text() const { return text_; }
+    void setText(const QString& text);
 
-    // Selects length characters from start, both counted in Text() (a CR LF
+    // Selects length characters from start, both counted in text() (a CR LF
     // counts as two there and is one line break on screen), and scrolls the
     // selection into view.
-    void Select(qsizetype start, qsizetype length);
-    // The selected characters as they stand in Text().
-    QString SelectedText() const;
+    void select(qsizetype start, qsizetype length);
+    // The selected characters as they stand in text().
+    QString selectedText() const;
 
 private:
     QString text_;
 };
+
+} // namespace orvanta

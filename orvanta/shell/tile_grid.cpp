@@ -7,13 +7,15 @@
 #include <algorithm>
 #include <limits>
 
+namespace orvanta {
+
 namespace {
 
 constexpr double kHimetricPerInch = 2540.0;
 
 // (extent \ tile) + 1, the last index of a 0-based loop, as a 16-bit count.
 std::optional<int> lastIndex(double tile, double extent) {
-    const std::optional<qint64> whole = integerDivide(extent, tile);
+    const std::optional<qint64> whole = common::integerDivide(extent, tile);
     if (!whole)
         return std::nullopt;
     const qint64 last = *whole + 1;
@@ -39,5 +41,7 @@ int pixelsToHimetric(int pixels, double dpi) {
 }
 
 double himetricToTwips(int himetric) {
-    return himetric * kTwipsPerInch / kHimetricPerInch;
+    return himetric * common::kTwipsPerInch / kHimetricPerInch;
 }
+
+} // namespace orvanta

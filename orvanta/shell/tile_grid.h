@@ -4,6 +4,9 @@
 
 // How many copies of a picture fill an area. Sizes are in the target's units
 // (twips for every window of the program).
+
+namespace orvanta {
+
 struct TileGrid {
     int columns = 0; // tiles painted side by side, from the area's left edge
     int rows = 0;    // rows painted, from the area's top edge
@@ -23,3 +26,5 @@ int pixelsToHimetric(int pixels, double dpi);
 
 // Hundredths of a millimetre in twips.
 double himetricToTwips(int himetric);
+
+} // namespace orvanta

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace orvanta {
+
 void TilePicture(PictureBox* target, const QPixmap& picture, double x0, double y0, double width,
                  double height) {
     const double dpi = target->logicalDpiX();
@@ -14,8 +16,8 @@ void TilePicture(PictureBox* target, const QPixmap& picture, double x0, double y
     const std::optional<TileGrid> grid = tileGrid(tileWidth, tileHeight, width, height);
     if (!grid)
         return;
-    const double perPixel = twipsPerPixel(target);
-    QPainter painter(&target->Canvas());
+    const double perPixel = common::twipsPerPixel(target);
+    QPainter painter(&target->canvas());
     double y = y0;
     for (int row = 0; row < grid->rows; ++row) {
         double x = x0;
@@ -28,6 +30,8 @@ void TilePicture(PictureBox* target, const QPixmap& picture, double x0, double y
     target->update();
 }
 
-void TileWholeBox(PictureBox* box, const QPixmap& picture) {
-    TilePicture(box, picture, 0, 0, twipsWidth(box), twipsHeight(box));
+void tileWholeBox(PictureBox* box, const QPixmap& picture) {
+    TilePicture(box, picture, 0, 0, common::twipsWidth(box), common::twipsHeight(box));
 }
+
+} // namespace orvanta

@@ -1,7 +1,10 @@
 #pragma once
 
-class PictureBox;
 class QPixmap;
+
+namespace orvanta {
+
+class PictureBox;
 
 // Fills an area of a picture box with copies of a picture at its natural
 // size, laid side by side from the area's top-left corner (x0, y0) and
@@ -15,4 +18,6 @@ void TilePicture(PictureBox* target, const QPixmap& picture, double x0, double y
 
 // The picture tiled over the whole of the box, from its top-left corner: the
 // texture face of a button or a panel.
-void TileWholeBox(PictureBox* box, const QPixmap& picture);
+void tileWholeBox(PictureBox* box, const QPixmap& picture);
+
+} // namespace orvanta

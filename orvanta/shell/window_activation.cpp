@@ -5,6 +5,8 @@
 #include <QWidget>
 #include <QWindow>
 
+namespace orvanta {
+
 namespace {
 
 // Follows the program's active windows: the last one stays the last one
@@ -62,5 +64,7 @@ void ActivationWatcher::onProgramWindowActivated(QWindow* now, QWindow* before) 
     if (window_ && now == window_->windowHandle() && now != before)
         emit activated();
 }
+
+} // namespace orvanta
 
 #include "window_activation.moc"

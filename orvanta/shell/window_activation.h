@@ -6,6 +6,8 @@
 class QWidget;
 class QWindow;
 
+namespace orvanta {
+
 // Tells a window when it becomes the program's active window: when it is
 // activated after another window of the program, or for the first time.
 // Focus coming back from another program or from a message box is no
@@ -24,3 +26,5 @@ private:
 
     QPointer<QWidget> window_;
 };
+
+} // namespace orvanta

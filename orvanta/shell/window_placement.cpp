@@ -3,13 +3,15 @@
 #include <QScreen>
 #include <QWidget>
 
-void ShowActive(QWidget* window) {
+namespace orvanta {
+
+void showActive(QWidget* window) {
     window->show();
     window->raise();
     window->activateWindow();
 }
 
-void CentreWindow(QWidget* window, const QWidget* over) {
+void centreWindow(QWidget* window, const QWidget* over) {
     QRect area;
     if (over)
         area = over->frameGeometry();
@@ -21,3 +23,5 @@ void CentreWindow(QWidget* window, const QWidget* over) {
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
 }
+
+} // namespace orvanta

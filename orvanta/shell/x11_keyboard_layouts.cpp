@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <X11/XKBlib.h>
 
+namespace orvanta {
+
 namespace {
 
 Display* display() {
@@ -20,7 +22,7 @@ QStringList layouts(Display* d) {
     if (XkbGetNames(d, XkbSymbolsNameMask, keyboard) == Success && keyboard->names &&
         keyboard->names->symbols != None) {
         if (char* symbols = XGetAtomName(d, keyboard->names->symbols)) {
-            names = XkbLayoutsFromSymbols(QString::fromLatin1(symbols));
+            names = xkbLayoutsFromSymbols(QString::fromLatin1(symbols));
             XFree(symbols);
         }
     }
@@ -37,11 +39,11 @@ int activeGroup(Display* d) {
 
 } // namespace
 
-bool X11KeyboardLayouts::IsAvailable() const {
+bool X11KeyboardLayouts::isAvailable() const {
     return display() != nullptr;
 }
 
-quint32 X11KeyboardLayouts::CurrentLayout() const {
+quint32 X11KeyboardLayouts::currentLayout() const {
     Display* d = display();
     if (!d)
         return 0;
@@ -49,14 +51,14 @@ quint32 X11KeyboardLayouts::CurrentLayout() const {
     const QStringList names = layouts(d);
     if (group < 0 || group >= names.size())
         return 0;
-    return InputLocaleOfXkbLayout(names.at(group));
+    return inputLocaleOfXkbLayout(names.at(group));
 }
 
-void X11KeyboardLayouts::ActivateNext() {
+void X11KeyboardLayouts::activateNext() {
     step(1);
 }
 
-void X11KeyboardLayouts::ActivatePrevious() {
+void X11KeyboardLayouts::activatePrevious() {
     step(-1);
 }
 
@@ -71,3 +73,5 @@ void X11KeyboardLayouts::step(int by) {
     XkbLockGroup(d, XkbUseCoreKbd, static_cast<unsigned>((group + by + count) % count));
     XFlush(d);
 }
+
+} // namespace orvanta

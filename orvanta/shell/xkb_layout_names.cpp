@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace orvanta {
+
 namespace {
 
 // Symbol files that add options rather than a layout of their own.
@@ -23,7 +25,7 @@ bool isOptionPart(QStringView name) {
 
 } // namespace
 
-QStringList XkbLayoutsFromSymbols(QStringView symbols) {
+QStringList xkbLayoutsFromSymbols(QStringView symbols) {
     QStringList layouts;
     for (QStringView part : symbols.split(u'+')) {
         qsizetype colon = part.indexOf(u':');
@@ -50,7 +52,7 @@ QStringList XkbLayoutsFromSymbols(QStringView symbols) {
     return layouts;
 }
 
-quint32 InputLocaleOfXkbLayout(QStringView layout) {
+quint32 inputLocaleOfXkbLayout(QStringView layout) {
     if (layout == u"us")
         return kUsEnglishLayout;
     if (layout == u"ara")
@@ -59,3 +61,5 @@ quint32 InputLocaleOfXkbLayout(QStringView layout) {
         return kUkEnglishLayout;
     return 0;
 }
+
+} // namespace orvanta

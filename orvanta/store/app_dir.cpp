@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+namespace orvanta {
+
 namespace {
 QString& appDirValue() {
     static QString value;
@@ -21,6 +23,8 @@ const QString& AppDir() {
     return value;
 }
 
-void SetAppDir(const QString& folder) {
+void setAppDir(const QString& folder) {
     appDirValue() = withTrailingSeparator(folder);
 }
+
+} // namespace orvanta

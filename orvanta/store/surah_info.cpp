@@ -3,6 +3,8 @@
 #include "common/rounding.h"
 #include "orvanta/store/surah_table.h"
 
+namespace orvanta {
+
 namespace {
 
 SurahInfoTexts& shared() {
@@ -37,6 +39,8 @@ void LoadSurahInfo(qint16 surahNo) {
 }
 
 void LoadSurahInfo(const VerseRecord& record) {
-    if (const std::optional<qint16> surahNo = toInt16(record.SurahNo))
+    if (const std::optional<qint16> surahNo = common::toInt16(record.SurahNo))
         LoadSurahInfo(*surahNo);
 }
+
+} // namespace orvanta

@@ -8,6 +8,9 @@
 // two-line label texts: the label, CR LF, then the number. The verse-count
 // label is exactly 11 characters, so its number starts at the 14th; the
 // verse-range view relies on that.
+
+namespace orvanta {
+
 struct SurahInfoTexts {
     QString SurahName;
     QString VerseCountText;
@@ -30,3 +33,5 @@ void LoadSurahInfo(qint16 surahNo);
 // number ("22.5" is 22); a line that holds no such number, or no surah's,
 // changes nothing.
 void LoadSurahInfo(const VerseRecord& record);
+
+} // namespace orvanta

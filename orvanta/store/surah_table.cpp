@@ -1,5 +1,7 @@
 #include "orvanta/store/surah_table.h"
 
+namespace orvanta {
+
 namespace {
 
 // name, verses, order of revelation, words, letters, Medinan
@@ -127,3 +129,5 @@ const SurahRow* surahRow(int surahNo) {
         return nullptr;
     return &kRows[surahNo - 1];
 }
+
+} // namespace orvanta

@@ -4,12 +4,14 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-QString UserDataFolder() {
+namespace orvanta {
+
+QString userDataFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) +
            QStringLiteral("/Orvanta");
 }
 
-QString UserPath(QStringView windowsPath) {
+QString userPath(QStringView windowsPath) {
     QStringView rest = windowsPath;
     if (rest.size() >= 2 && rest[1] == u':' && rest[0].isLetter())
         rest = rest.mid(2);
@@ -17,21 +19,23 @@ QString UserPath(QStringView windowsPath) {
     relative.replace(u'\\', u'/');
     while (relative.startsWith(u'/'))
         relative.remove(0, 1);
-    return UserDataFolder() + u'/' + relative;
+    return userDataFolder() + u'/' + relative;
 }
 
-QString ResultsFilePath() {
-    return UserPath(u"C:\\find");
+QString resultsFilePath() {
+    return userPath(u"C:\\find");
 }
 
-QString FontFilePath() {
-    return UserPath(u"c:\\kt");
+QString fontFilePath() {
+    return userPath(u"c:\\kt");
 }
 
-QString LeftoverInstallerPath() {
-    return UserPath(u"C:\\Program Files\\Orvanta1\\setup.exe");
+QString leftoverInstallerPath() {
+    return userPath(u"C:\\Program Files\\Orvanta1\\setup.exe");
 }
 
-bool MakeFolderFor(const QString& filePath) {
+bool makeFolderFor(const QString& filePath) {
     return QDir().mkpath(QFileInfo(filePath).path());
 }
+
+} // namespace orvanta

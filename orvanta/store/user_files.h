@@ -10,17 +10,22 @@
 
 // The user's data folder for Orvanta (~/.local/share/Orvanta), without a
 // trailing separator. Tests switch QStandardPaths to test mode first.
-QString UserDataFolder();
+
+namespace orvanta {
+
+QString userDataFolder();
 
 // Where a Windows path of the program lands: the drive is dropped (in either
-// letter case), backslashes become folders under UserDataFolder(). So
+// letter case), backslashes become folders under userDataFolder(). So
 // "C:\find" and "c:\find" name the same file.
-QString UserPath(QStringView windowsPath);
+QString userPath(QStringView windowsPath);
 
 // The named files.
-QString ResultsFilePath();       // "C:\find"
-QString FontFilePath();          // "c:\kt"
-QString LeftoverInstallerPath(); // "C:\Program Files\Orvanta1\setup.exe"
+QString resultsFilePath();       // "C:\find"
+QString fontFilePath();          // "c:\kt"
+QString leftoverInstallerPath(); // "C:\Program Files\Orvanta1\setup.exe"
 
 // Creates the folder a user file lives in, so it can be written.
-bool MakeFolderFor(const QString& filePath);
+bool makeFolderFor(const QString& filePath);
+
+} // namespace orvanta

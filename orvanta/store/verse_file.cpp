@@ -4,15 +4,19 @@
 
 #include <QFileInfo>
 
-QString VerseFilePath() {
+namespace orvanta {
+
+QString verseFilePath() {
     return AppDir() + QStringLiteral("qor");
 }
 
-bool DataFileExists(const QString& path) {
+bool dataFileExists(const QString& path) {
     return QFileInfo(path).isFile();
 }
 
 void CheckVerseFile(const ShowMessage& show) {
-    if (!DataFileExists(VerseFilePath()) && show)
+    if (!dataFileExists(verseFilePath()) && show)
         show(kMissingVerseFileTitle, kMissingVerseFileText);
 }
+
+} // namespace orvanta

@@ -4,6 +4,9 @@
 
 // One verse of the verse record file, or of the results file, as its eight
 // lines in file order.
+
+namespace orvanta {
+
 struct VerseRecord {
     QString VerseId;  // a key, compared as whole text only
     QString SurahNo;  // 1..114
@@ -25,3 +28,5 @@ struct VerseRecord {
 
     bool operator==(const VerseRecord&) const = default;
 };
+
+} // namespace orvanta

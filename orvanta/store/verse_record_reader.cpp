@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+namespace orvanta {
+
 namespace {
 
 // A scan reads some 50000 lines: they are cut out of large chunks of the
@@ -16,8 +18,8 @@ bool isLineBreak(char c) {
 
 } // namespace
 
-bool VerseRecordReader::Open(const QString& path) {
-    Close();
+bool VerseRecordReader::open(const QString& path) {
+    close();
     file_.setFileName(path);
     return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
@@ -52,23 +54,23 @@ bool VerseRecordReader::readLine(QString& line) {
             skipLineFeed_ = *lineEnd == '\r';
             const QByteArrayView bytes(from, lineEnd - from);
             if (partial_.isEmpty()) {
-                line = cp1256::decode(bytes);
+                line = common::cp1256::decode(bytes);
             } else {
                 partial_ += bytes;
-                line = cp1256::decode(partial_);
+                line = common::cp1256::decode(partial_);
             }
             return true;
         }
         partial_.append(from, to - from);
         if (!readChunk()) {
             // The last line, without a line end.
-            line = cp1256::decode(partial_);
+            line = common::cp1256::decode(partial_);
             return true;
         }
     }
 }
 
-bool VerseRecordReader::Next(VerseRecord& record) {
+bool VerseRecordReader::next(VerseRecord& record) {
     for (;;) {
         VerseRecord next;
         bool blank = true;
@@ -85,9 +87,9 @@ bool VerseRecordReader::Next(VerseRecord& record) {
     }
 }
 
-bool VerseRecordReader::NextWithId(const QString& id, VerseRecord& record) {
+bool VerseRecordReader::nextWithId(const QString& id, VerseRecord& record) {
     VerseRecord candidate;
-    while (Next(candidate)) {
+    while (next(candidate)) {
         if (candidate.VerseId == id) {
             record = std::move(candidate);
             return true;
@@ -96,10 +98,12 @@ bool VerseRecordReader::NextWithId(const QString& id, VerseRecord& record) {
     return false;
 }
 
-void VerseRecordReader::Close() {
+void VerseRecordReader::close() {
     if (file_.isOpen())
         file_.close();
     chunk_.clear();
     pos_ = 0;
     skipLineFeed_ = false;
 }
+
+} // namespace orvanta

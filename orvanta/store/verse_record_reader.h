@@ -7,25 +7,28 @@
 // Reads a file of verse records front to back. Each scan has a reader of its
 // own, with its own file handle, so scans never share a read position.
 // A line ends with CR LF, LF or a CR alone, so no line holds either.
+
+namespace orvanta {
+
 class VerseRecordReader {
 public:
     VerseRecordReader() = default;
-    ~VerseRecordReader() { Close(); }
+    ~VerseRecordReader() { close(); }
     VerseRecordReader(const VerseRecordReader&) = delete;
     VerseRecordReader& operator=(const VerseRecordReader&) = delete;
 
     // Opens the file read-only; false when it cannot be opened.
-    bool Open(const QString& path);
+    bool open(const QString& path);
 
     // The next complete record; false at the end of the file. A final record
     // cut short is never delivered.
-    bool Next(VerseRecord& record);
+    bool next(VerseRecord& record);
 
     // Reads on to the next record whose VerseId equals id, letter for
     // letter ("7" and "07" are different keys); false at the end of the file.
-    bool NextWithId(const QString& id, VerseRecord& record);
+    bool nextWithId(const QString& id, VerseRecord& record);
 
-    void Close();
+    void close();
 
 private:
     bool readLine(QString& line);
@@ -37,3 +40,5 @@ private:
     QByteArray partial_;        // the start of a line that runs past chunk_
     bool skipLineFeed_ = false; // the last line ended with CR
 };
+
+} // namespace orvanta

@@ -55,30 +55,30 @@ void TestCommon::cp1256Code_data() {
 void TestCommon::cp1256Code() {
     QFETCH(int, unicode);
     QFETCH(int, code);
-    QCOMPARE(cp1256::code(QChar(char16_t(unicode))), code);
+    QCOMPARE(common::cp1256::code(QChar(char16_t(unicode))), code);
 }
 
 void TestCommon::cp1256RoundTripOfEveryByte() {
     QByteArray all(256, Qt::Uninitialized);
     for (int b = 0; b < 256; ++b)
         all[b] = char(b);
-    const QString text = cp1256::decode(all);
+    const QString text = common::cp1256::decode(all);
     QCOMPARE(text.size(), 256);
     bool lossless = false;
-    QCOMPARE(cp1256::encode(text, &lossless), all);
+    QCOMPARE(common::cp1256::encode(text, &lossless), all);
     QVERIFY(lossless);
     for (int b = 0; b < 256; ++b)
-        QCOMPARE(cp1256::code(text.at(b)), b);
+        QCOMPARE(common::cp1256::code(text.at(b)), b);
 }
 
 void TestCommon::cp1256EncodeReportsLoss() {
     bool lossless = true;
-    const QByteArray bytes = cp1256::encode(u"رحمٰن", &lossless);
+    const QByteArray bytes = common::cp1256::encode(u"رحمٰن", &lossless);
     QVERIFY(!lossless);
     QCOMPARE(bytes.size(), 5);
     QCOMPARE(bytes.at(3), '?');
-    QCOMPARE(cp1256::firstUnencodable(u"رحمٰن"), 3);
-    QCOMPARE(cp1256::firstUnencodable(u"رحمن?"), -1);
+    QCOMPARE(common::cp1256::firstUnencodable(u"رحمٰن"), 3);
+    QCOMPARE(common::cp1256::firstUnencodable(u"رحمن?"), -1);
 }
 
 void TestCommon::numericValue_data() {
@@ -100,7 +100,7 @@ void TestCommon::numericValue_data() {
 void TestCommon::numericValue() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QCOMPARE(::numericValue(text), value);
+    QCOMPARE(common::numericValue(text), value);
 }
 
 // QCOMPARE forgives doubles their last bits; these rows must hold exactly.
@@ -121,8 +121,8 @@ void TestCommon::numericValueIsTheNearestDouble_data() {
 void TestCommon::numericValueIsTheNearestDouble() {
     QFETCH(QString, text);
     QFETCH(double, value);
-    QVERIFY2(::numericValue(text) == value,
-             qPrintable(QString::number(::numericValue(text), 'g', 17)));
+    QVERIFY2(common::numericValue(text) == value,
+             qPrintable(QString::number(common::numericValue(text), 'g', 17)));
 }
 
 void TestCommon::roundHalfEven_data() {
@@ -142,7 +142,7 @@ void TestCommon::roundHalfEven_data() {
 void TestCommon::roundHalfEven() {
     QFETCH(double, value);
     QFETCH(qint64, rounded);
-    QCOMPARE(::roundHalfEven(value), rounded);
+    QCOMPARE(common::roundHalfEven(value), rounded);
 }
 
 void TestCommon::integerDivide_data() {
@@ -163,7 +163,7 @@ void TestCommon::integerDivide() {
     QFETCH(double, b);
     QFETCH(bool, defined);
     QFETCH(qint64, quotient);
-    const auto q = ::integerDivide(a, b);
+    const auto q = common::integerDivide(a, b);
     QCOMPARE(q.has_value(), defined);
     if (defined)
         QCOMPARE(*q, quotient);
@@ -189,7 +189,7 @@ void TestCommon::toInt16() {
     QFETCH(QString, text);
     QFETCH(bool, defined);
     QFETCH(int, value);
-    const auto v = ::toInt16(text);
+    const auto v = common::toInt16(text);
     QCOMPARE(v.has_value(), defined);
     if (defined)
         QCOMPARE(int(*v), value);

@@ -35,23 +35,23 @@ void TestTwipsGeometry::setOneSide() {
     QFETCH(QRectF, expected);
     QWidget parent;
     auto* widget = new QWidget(&parent);
-    setTwipsGeometry(widget, {150, 300, 1500, 750});
-    const double perPixel = twipsPerPixel(widget);
+    common::setTwipsGeometry(widget, {150, 300, 1500, 750});
+    const double perPixel = common::twipsPerPixel(widget);
     switch (side) {
     case 'l':
-        setTwipsLeft(widget, value);
+        common::setTwipsLeft(widget, value);
         break;
     case 't':
-        setTwipsTop(widget, value);
+        common::setTwipsTop(widget, value);
         break;
     case 'w':
-        setTwipsWidth(widget, value);
+        common::setTwipsWidth(widget, value);
         break;
     default:
-        setTwipsHeight(widget, value);
+        common::setTwipsHeight(widget, value);
         break;
     }
-    QCOMPARE(twipsGeometry(widget), expected);
+    QCOMPARE(common::twipsGeometry(widget), expected);
     const QRect pixels(qRound(expected.left() / perPixel), qRound(expected.top() / perPixel),
                        qRound(expected.width() / perPixel), qRound(expected.height() / perPixel));
     QCOMPARE(widget->geometry(), pixels);

@@ -15,6 +15,8 @@
 #include <QList>
 #include <cmath>
 
+using namespace orvanta;
+
 namespace {
 
 // The lines as the font file holds them: each ended by LF, a CR before it
@@ -29,7 +31,7 @@ QList<QString> fileLines(QByteArrayView bytes) {
         QByteArrayView line = bytes.sliced(start, end - start);
         if (line.endsWith('\r'))
             line.chop(1);
-        lines.append(cp1256::decode(line));
+        lines.append(common::cp1256::decode(line));
         start = end + 1;
     }
     return lines;
@@ -39,7 +41,7 @@ FontSettingsValues expectedValues(const QList<QString>& lines) {
     FontSettingsValues values;
     for (qsizetype first = 0; first + 3 <= lines.size(); first += 3) {
         values.DisplayFontName = lines[first];
-        const std::optional<qint16> size = toInt16(lines[first + 1]);
+        const std::optional<qint16> size = common::toInt16(lines[first + 1]);
         if (!size)
             break;
         values.DisplayFontSize = *size;
@@ -65,19 +67,19 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QString path = fuzz::scratchPath(QStringLiteral("kt"));
     fuzz::writeFile(path, input);
 
-    const FontSettingsValues read = ReadFontSettings(path);
+    const FontSettingsValues read = readFontSettings(path);
     const QList<QString> lines = fileLines(input);
     FUZZ_CHECK(same(read, expectedValues(lines)));
 
     const QString again = fuzz::scratchPath(QStringLiteral("kt-again"));
-    FUZZ_CHECK(WriteFontSettings(again, read.DisplayFontName, QString::number(read.DisplayFontSize),
+    FUZZ_CHECK(writeFontSettings(again, read.DisplayFontName, QString::number(read.DisplayFontSize),
                                  read.DisplayFontBold));
-    FUZZ_CHECK(same(ReadFontSettings(again), read));
+    FUZZ_CHECK(same(readFontSettings(again), read));
 
     for (const QString& line : lines) {
-        if (const std::optional<float> points = FontSizeValue(line))
+        if (const std::optional<float> points = fontSizeValue(line))
             FUZZ_CHECK(std::isfinite(*points));
-        if (const std::optional<bool> bold = BoldFlag(line))
+        if (const std::optional<bool> bold = boldFlag(line))
             FUZZ_CHECK(line.trimmed().compare(*bold ? u"True" : u"False", Qt::CaseInsensitive) ==
                        0);
     }

@@ -13,6 +13,8 @@
 
 #include <QStringEncoder>
 
+using namespace orvanta;
+
 namespace {
 
 const QByteArray kBoundary = "----=_Fuzz_Part_0";
@@ -62,7 +64,8 @@ void checkWrittenArchive(QByteArrayView input) {
     const bool folded = flags & 32;
     const bool namedCharset = arabicCodePage || (flags & 64);
 
-    const QString html = arabicCodePage ? cp1256::decode(pageBytes) : QString::fromUtf8(pageBytes);
+    const QString html =
+        arabicCodePage ? common::cp1256::decode(pageBytes) : QString::fromUtf8(pageBytes);
     QStringEncoder encoder(arabicCodePage ? "windows-1256" : "utf-8");
     const QByteArray encoded = encoder.encode(html);
     if (encoder.hasError())
@@ -107,7 +110,7 @@ void checkWrittenArchive(QByteArrayView input) {
                "Content-Transfer-Encoding: base64" + lineEnd + lineEnd + "iVBORw0KGgo=" + lineEnd;
     archive += "--" + kBoundary + "--" + lineEnd;
 
-    const std::optional<MhtPage> page = ReadMhtPage(archive);
+    const std::optional<MhtPage> page = readMhtPage(archive);
     FUZZ_CHECK(page.has_value());
     FUZZ_CHECK(page->html == html);
     FUZZ_CHECK(page->location == kLocation);
@@ -122,7 +125,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray input(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const std::optional<MhtPage> page = ReadMhtPage(input))
+    if (const std::optional<MhtPage> page = readMhtPage(input))
         FUZZ_CHECK(!page->location.contains(u'\n'));
     checkWrittenArchive(input);
     return 0;

@@ -46,7 +46,7 @@ double referenceValue(QStringView text) {
 }
 
 void check(const QString& text) {
-    const double value = numericValue(text);
+    const double value = common::numericValue(text);
     const double expected = referenceValue(text);
     // -0 (a sign before no digits) and 0 compare equal, as they should.
     FUZZ_CHECK(value == expected);
@@ -62,6 +62,6 @@ extern "C" int LLVMFuzzerInitialize(int*, char*** argv) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArrayView input(data, qsizetype(size));
     check(QString::fromUtf8(input));
-    check(cp1256::decode(input));
+    check(common::cp1256::decode(input));
     return 0;
 }

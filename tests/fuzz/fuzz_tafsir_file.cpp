@@ -29,6 +29,9 @@
 #include <QStringEncoder>
 #include <array>
 
+using namespace orvanta;
+using namespace qurandata;
+
 namespace {
 
 const QString kSourceFolder = QStringLiteral(QURAN_SOURCE_DIR);
@@ -136,10 +139,10 @@ void checkAccepted(const TafsirFile& tafsir, size_t verses, bool build, const QS
     FUZZ_CHECK(report.ok);
     rememberBuiltFiles();
     VerseRecordReader reader;
-    FUZZ_CHECK(reader.Open(outputFolder + QStringLiteral("/qor")));
+    FUZZ_CHECK(reader.open(outputFolder + QStringLiteral("/qor")));
     VerseRecord record;
     size_t n = 0;
-    while (reader.Next(record)) {
+    while (reader.next(record)) {
         FUZZ_CHECK(n < tafsir.texts.size() && record.Tafsir1 == tafsir.texts[n] &&
                    record.Tafsir2.isEmpty());
         ++n;

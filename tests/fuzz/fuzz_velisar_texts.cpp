@@ -20,6 +20,8 @@
 #include <QDir>
 #include <QRegularExpression>
 
+using namespace velisar;
+
 namespace {
 
 const QByteArray kPlainFileLine = "\n@@\n";
@@ -79,10 +81,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const LoadOutcome loaded =
         texts.Open_Moshaf_Data_File(folder, [&](const VelisarMessage& m) { shown.append(m); });
     FUZZ_CHECK(loaded == LoadOutcome::Loaded && shown.isEmpty());
-    FUZZ_CHECK(texts.Vocalized_Text == cp1256::decode(vocalisedBytes));
-    FUZZ_CHECK(texts.Plain_Text == cp1256::decode(plainBytes));
+    FUZZ_CHECK(texts.Vocalized_Text == common::cp1256::decode(vocalisedBytes));
+    FUZZ_CHECK(texts.Plain_Text == common::cp1256::decode(plainBytes));
 
-    const QString query = Clean_Search_Text(cp1256::decode(queryBytes));
+    const QString query = Clean_Search_Text(common::cp1256::decode(queryBytes));
     if (query.isEmpty())
         return 0;
     FakeFinderView view;

@@ -14,15 +14,17 @@
 
 #include <QList>
 
+using namespace orvanta;
+
 namespace {
 
 QList<VerseRecord> readAllRecords(const QString& path) {
     QList<VerseRecord> records;
     VerseRecordReader reader;
-    if (!reader.Open(path))
+    if (!reader.open(path))
         return records;
     VerseRecord record;
-    while (reader.Next(record))
+    while (reader.next(record))
         records.append(record);
     return records;
 }
@@ -47,7 +49,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int i = 0; i < VerseRecord::kLineCount; ++i) {
             const QString& line = records[r].line(i);
             FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
-            FUZZ_CHECK(cp1256::encode(line) == expected[r][i]);
+            FUZZ_CHECK(common::cp1256::encode(line) == expected[r][i]);
         }
     }
 
@@ -55,26 +57,26 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // never rewound.
     {
         VerseRecordReader reader;
-        FUZZ_CHECK(reader.Open(path));
+        FUZZ_CHECK(reader.open(path));
         VerseRecord found;
         for (const VerseRecord& record : records) {
-            FUZZ_CHECK(reader.NextWithId(record.VerseId, found));
+            FUZZ_CHECK(reader.nextWithId(record.VerseId, found));
             FUZZ_CHECK(found == record);
         }
-        FUZZ_CHECK(!reader.Next(found));
+        FUZZ_CHECK(!reader.next(found));
     }
 
     // Every record with the given id, compared letter for letter.
-    const QString id = cp1256::decode(idBytes);
+    const QString id = common::cp1256::decode(idBytes);
     QList<VerseRecord> withId;
     for (const VerseRecord& record : records)
         if (record.VerseId == id)
             withId.append(record);
     VerseRecordReader reader;
-    FUZZ_CHECK(reader.Open(path));
+    FUZZ_CHECK(reader.open(path));
     VerseRecord found;
     qsizetype n = 0;
-    while (reader.NextWithId(id, found)) {
+    while (reader.nextWithId(id, found)) {
         FUZZ_CHECK(n < withId.size() && found == withId[n]);
         ++n;
     }

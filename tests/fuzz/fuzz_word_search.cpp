@@ -26,6 +26,8 @@
 
 #include <QStringList>
 
+using namespace orvanta;
+
 namespace {
 
 class RecordingSurface : public SearchSurface {
@@ -33,22 +35,22 @@ public:
     QStringList texts;
     QStringList ids;
 
-    void YieldToEvents() override {}
-    void PrepareWindows() override {}
+    void yieldToEvents() override {}
+    void prepareWindows() override {}
     void DrawSearchProgress(int) override {}
-    void ShowStatus(const QString&) override {}
-    void ShowHitCount(int) override {}
-    void ClearLists() override {
+    void showStatus(const QString&) override {}
+    void showHitCount(int) override {}
+    void clearLists() override {
         texts.clear();
         ids.clear();
     }
-    void AddHits(const QStringList& t, const QStringList& i) override {
+    void addHits(const QStringList& t, const QStringList& i) override {
         texts << t;
         ids << i;
     }
-    void ShowFirstHit() override {}
-    void RestoreDialog() override {}
-    void ReportNotSaved(const QString&) override { FUZZ_CHECK(false); }
+    void showFirstHit() override {}
+    void restoreDialog() override {}
+    void reportNotSaved(const QString&) override { FUZZ_CHECK(false); }
 };
 
 // The characters of code 240 and above in code page 1256: the eight harakat
@@ -78,7 +80,7 @@ QString withoutHarakat(const QString& text) {
 SearchRequest parseRequest(QByteArrayView line) {
     SearchRequest request;
     const int flags = line.isEmpty() ? 0 : static_cast<unsigned char>(line[0]);
-    const QString text = flags & 8 ? QString::fromUtf8(line) : cp1256::decode(line);
+    const QString text = flags & 8 ? QString::fromUtf8(line) : common::cp1256::decode(line);
     const QStringList fields = text.split(u'|');
     request.Check1 = flags & 1;
     const int scope = (flags >> 1) & 3;
@@ -97,23 +99,24 @@ SearchRequest parseRequest(QByteArrayView line) {
 }
 
 bool inScope(const SearchRequest& request, const QString& juzLine) {
-    const double juz = numericValue(juzLine);
+    const double juz = common::numericValue(juzLine);
     switch (request.Scope) {
     case SearchScope::WholeMushaf:
         return juz >= 1;
     case SearchScope::OneJuz:
-        return juz == numericValue(request.Combo1);
+        return juz == common::numericValue(request.Combo1);
     case SearchScope::JuzRange:
-        return numericValue(request.Combo2) <= juz && juz <= numericValue(request.Combo3);
+        return common::numericValue(request.Combo2) <= juz &&
+               juz <= common::numericValue(request.Combo3);
     }
     return false;
 }
 
 // The selection of the found word, as the results window makes it.
 void checkSelection(const VerseRecord& record, const SearchRequest& request) {
-    const QString t = ShownVerseText(record, QStringLiteral("الفاتحة"));
-    const QString h = request.Check1 == 1 ? SearchWord : MatchingWalk(t, SearchWord);
-    const std::optional<TextSpan> span = SelectionSpan(t, h);
+    const QString t = shownVerseText(record, QStringLiteral("الفاتحة"));
+    const QString h = request.Check1 == 1 ? SearchWord : matchingWalk(t, SearchWord);
+    const std::optional<TextSpan> span = selectionSpan(t, h);
     FUZZ_CHECK(span.has_value());
     FUZZ_CHECK(span->start >= 0 && span->start + span->length <= t.size());
     FUZZ_CHECK(QStringView(t).mid(span->start, h.size()) == h);
@@ -148,16 +151,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     LoadSurahInfo(qint16(1));
 
     RecordingSurface surface;
-    const SearchOutcome outcome = RunWordSearch(request, surface, verseFile, resultsFile);
+    const SearchOutcome outcome = runWordSearch(request, surface, verseFile, resultsFile);
     FUZZ_CHECK(outcome.end == SearchEnd::Done);
-    FUZZ_CHECK(!WordSearchRunning());
+    FUZZ_CHECK(!wordSearchRunning());
 
     QList<QList<QByteArray>> hits;
     QByteArray hitBytes;
     for (const QList<QByteArray>& lines : fuzz::plainRecords(fileBytes)) {
-        const QString text = cp1256::decode(lines[4]);
+        const QString text = common::cp1256::decode(lines[4]);
         const QString searched = request.Check1 == 1 ? text : withoutHarakat(text);
-        if (!inScope(request, cp1256::decode(lines[5])) || !searched.contains(request.Text1))
+        if (!inScope(request, common::cp1256::decode(lines[5])) ||
+            !searched.contains(request.Text1))
             continue;
         hits.append(lines);
         for (const QByteArray& line : lines)
@@ -167,9 +171,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FUZZ_CHECK(outcome.hits == hits.size());
     FUZZ_CHECK(surface.ids.size() == hits.size() && surface.texts.size() == hits.size());
     for (qsizetype i = 0; i < hits.size(); ++i) {
-        FUZZ_CHECK(surface.ids[i] == cp1256::decode(hits[i][0]));
-        FUZZ_CHECK(
-            surface.texts[i].endsWith(QStringLiteral(" :آية ") + cp1256::decode(hits[i][3])));
+        FUZZ_CHECK(surface.ids[i] == common::cp1256::decode(hits[i][0]));
+        FUZZ_CHECK(surface.texts[i].endsWith(QStringLiteral(" :آية ") +
+                                             common::cp1256::decode(hits[i][3])));
     }
     FUZZ_CHECK(SearchWord == (request.Check1 == 1 ? request.Text1 : withoutMarks(request.Text1)));
     // Set by every record a search with diacritics reads.
@@ -178,20 +182,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     // Copying every hit, as the copy commands do when all are marked, reads
     // each of them once from the results file.
-    const MarkedVersesCopy copy = CopyMarkedVerses(resultsFile, surface.ids, false, {});
+    const MarkedVersesCopy copy = copyMarkedVerses(resultsFile, surface.ids, false, {});
     FUZZ_CHECK(copy.count == hits.size());
 
     // The results window finds each hit by its id (the last of equal ids)
     // and selects the word in it.
     for (qsizetype i = 0; i < hits.size() && i < 32; ++i) {
-        const std::optional<VerseRecord> found = FindResult(resultsFile, surface.ids[i]);
+        const std::optional<VerseRecord> found = findResult(resultsFile, surface.ids[i]);
         FUZZ_CHECK(found.has_value() && found->VerseId == surface.ids[i]);
         qsizetype last = i;
         for (qsizetype j = i + 1; j < hits.size(); ++j)
             if (surface.ids[j] == surface.ids[i])
                 last = j;
         for (int line = 0; line < VerseRecord::kLineCount; ++line)
-            FUZZ_CHECK(cp1256::encode(found->line(line)) == hits[last][line]);
+            FUZZ_CHECK(common::cp1256::encode(found->line(line)) == hits[last][line]);
         checkSelection(*found, request);
     }
     return 0;

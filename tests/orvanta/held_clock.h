@@ -9,12 +9,15 @@
 // moves only when the test moves it, or by a fixed tick each time the program
 // reads it: a timed phase then runs in steps the test can count, whatever
 // the machine's load, and the test can act at a chosen point of it.
+
+namespace orvanta {
+
 class HeldClock {
 public:
     explicit HeldClock(qint64 tick = 0) : tick_(tick) {
-        SetPhaseClock([this] { return read(); });
+        setPhaseClock([this] { return read(); });
     }
-    ~HeldClock() { SetPhaseClock({}); }
+    ~HeldClock() { setPhaseClock({}); }
     HeldClock(const HeldClock&) = delete;
     HeldClock& operator=(const HeldClock&) = delete;
 
@@ -45,3 +48,5 @@ private:
     qint64 actionTime_ = 0;
     std::function<void()> action_;
 };
+
+} // namespace orvanta

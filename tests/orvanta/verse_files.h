@@ -10,6 +10,8 @@
 // Verse files for the Orvanta tests: the one the build made, every record
 // of a file, and records written out as the file holds them.
 
+namespace orvanta {
+
 inline QString builtVerseFile() {
     return QStringLiteral(PROGRAM_DIR "/qor");
 }
@@ -19,10 +21,10 @@ inline QString builtVerseFile() {
 inline QList<VerseRecord> readRecords(const QString& path) {
     QList<VerseRecord> records;
     VerseRecordReader reader;
-    if (!reader.Open(path))
+    if (!reader.open(path))
         return records;
     VerseRecord r;
-    while (reader.Next(r))
+    while (reader.next(r))
         records.append(r);
     return records;
 }
@@ -44,10 +46,12 @@ inline QByteArray recordBytes(const QList<VerseRecord>& records) {
     QByteArray bytes;
     for (const VerseRecord& r : records)
         for (int i = 0; i < VerseRecord::kLineCount; ++i)
-            bytes += cp1256::encode(r.line(i)) + "\r\n";
+            bytes += common::cp1256::encode(r.line(i)) + "\r\n";
     return bytes;
 }
 
 inline QByteArray recordBytes(const VerseRecord& record) {
     return recordBytes(QList<VerseRecord>{record});
 }
+
+} // namespace orvanta

@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace qurandata;
+
 namespace {
 
 void writeBytes(const QString& path, const QByteArray& bytes) {

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace qurandata;
+
 namespace {
 
 const QString kInjected = QStringLiteral("no room left on the device");

@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 const QString kProgramDir = QStringLiteral(PROGRAM_DIR);
@@ -63,9 +65,9 @@ private:
 
 void TestBuiltData::initTestCase() {
     VerseRecordReader reader;
-    QVERIFY(reader.Open(kProgramDir + QStringLiteral("/qor")));
+    QVERIFY(reader.open(kProgramDir + QStringLiteral("/qor")));
     VerseRecord r;
-    while (reader.Next(r))
+    while (reader.next(r))
         records_.append(r);
 }
 
@@ -80,7 +82,7 @@ void TestBuiltData::verseFileLayout() {
     }
     // Strict code page 1256: nothing was replaced by a "?".
     QVERIFY(!bytes.contains('?'));
-    QCOMPARE(cp1256::encode(cp1256::decode(bytes)), bytes);
+    QCOMPARE(common::cp1256::encode(common::cp1256::decode(bytes)), bytes);
     QCOMPARE(records_.size(), 6236);
 }
 
@@ -156,7 +158,7 @@ void TestBuiltData::finderFilesFollowEveryVerseWithItsKey() {
         const QByteArray bytes =
             readBytes(vocalised ? QStringLiteral("VelisarT.KRD") : QStringLiteral("Velisar.KRD"));
         QVERIFY(!bytes.contains('?'));
-        const QList<Segment> segments = finderSegments(cp1256::decode(bytes));
+        const QList<Segment> segments = finderSegments(common::cp1256::decode(bytes));
         QCOMPARE(segments.size(), 6236 + 1);
         for (int i = 0; i < 6236; ++i) {
             const VerseRecord& r = records_.at(i);
@@ -173,8 +175,8 @@ void TestBuiltData::finderFilesFollowEveryVerseWithItsKey() {
 }
 
 void TestBuiltData::plainIsVocalisedLessHarakat() {
-    const QString vocalised = cp1256::decode(readBytes(QStringLiteral("VelisarT.KRD")));
-    const QString plain = cp1256::decode(readBytes(QStringLiteral("Velisar.KRD")));
+    const QString vocalised = common::cp1256::decode(readBytes(QStringLiteral("VelisarT.KRD")));
+    const QString plain = common::cp1256::decode(readBytes(QStringLiteral("Velisar.KRD")));
     QCOMPARE(plain, withoutHarakat(vocalised));
     QVERIFY(vocalised.size() > plain.size());
 }

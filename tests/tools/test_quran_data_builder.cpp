@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace qurandata;
+
 namespace {
 
 const QString kSource = QStringLiteral(QURAN_SOURCE_DIR);
@@ -50,7 +52,7 @@ QByteArray tafsirFile(const std::vector<int>& counts,
 
 QString tafsirOf(const QByteArray& qor, int running, int which) {
     const QList<QByteArray> lines = qor.split('\n');
-    return cp1256::decode(lines.at((running - 1) * 8 + 5 + which).chopped(1));
+    return common::cp1256::decode(lines.at((running - 1) * 8 + 5 + which).chopped(1));
 }
 
 } // namespace
@@ -105,7 +107,7 @@ void TestQuranDataBuilder::normalise() {
     QFETCH(QString, text);
     QFETCH(QString, normalised);
     QCOMPARE(normaliseArabicText(text), normalised);
-    QCOMPARE(cp1256::firstUnencodable(normaliseArabicText(text)), -1);
+    QCOMPARE(common::cp1256::firstUnencodable(normaliseArabicText(text)), -1);
 }
 
 void TestQuranDataBuilder::rerunGivesIdenticalFiles() {

@@ -9,6 +9,8 @@
 #include <system_error>
 #include <vector>
 
+namespace qurandata {
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -176,3 +178,5 @@ FileSetOutcome writeFileSet(const QString& folder, const QList<NamedContent>& fi
     outcome.written = true;
     return outcome;
 }
+
+} // namespace qurandata

@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <functional>
 
+namespace qurandata {
+
 struct NamedContent {
     QString name;
     QByteArray content;
@@ -37,3 +39,5 @@ struct FileSetOutcome {
 // go through rename, which tests replace to make one of them fail.
 FileSetOutcome writeFileSet(const QString& folder, const QList<NamedContent>& files,
                             const RenameFile& rename = renameFile);
+
+} // namespace qurandata

@@ -5,6 +5,8 @@
 
 #include <algorithm>
 
+namespace qurandata {
+
 namespace {
 
 // The verse finder reads keys by these characters; a verse must not hold them.
@@ -21,7 +23,7 @@ int rangeIndexOf(const std::vector<VerseRange>& ranges, int running) {
 
 QByteArray encodeChecked(const QString& text) {
     bool lossless = false;
-    const QByteArray bytes = cp1256::encode(text, &lossless);
+    const QByteArray bytes = common::cp1256::encode(text, &lossless);
     Q_ASSERT(lossless);
     return bytes;
 }
@@ -53,7 +55,7 @@ std::optional<std::vector<BuiltVerse>> assembleVerses(const QuranSource& source,
         if (i < tafsir2.size())
             v.tafsir2 = tafsir2[i];
 
-        const qsizetype bad = cp1256::firstUnencodable(v.text);
+        const qsizetype bad = common::cp1256::firstUnencodable(v.text);
         if (bad >= 0) {
             *error = QStringLiteral("verse %1:%2: character U+%3 has no code in code page 1256")
                          .arg(surah)
@@ -103,3 +105,5 @@ QByteArray finderFile(const std::vector<BuiltVerse>& verses, bool vocalised) {
     text += u' ';
     return encodeChecked(text);
 }
+
+} // namespace qurandata

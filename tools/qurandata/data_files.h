@@ -8,6 +8,9 @@
 #include <vector>
 
 // One verse as the data files carry it.
+
+namespace qurandata {
+
 struct BuiltVerse {
     int surah = 0;
     int ayah = 0;
@@ -37,3 +40,5 @@ QByteArray verseRecordFile(const std::vector<BuiltVerse>& verses);
 // Vocalised text for "VelisarT.KRD", plain (less the harakat) for
 // "Velisar.KRD".
 QByteArray finderFile(const std::vector<BuiltVerse>& verses, bool vocalised);
+
+} // namespace qurandata

@@ -5,6 +5,8 @@
 #include "tools/qurandata/quran_source.h"
 #include "tools/qurandata/tafsir_file.h"
 
+namespace qurandata {
+
 BuildReport buildQuranData(const BuildOptions& options) {
     BuildReport report;
     const auto source = readQuranSource(options.sourceFolder, &report.error);
@@ -51,3 +53,5 @@ QStringList failureLines(const BuildReport& report) {
                            "again to make them whole")
                 .arg(report.leftNew.join(comma), report.leftOld.join(comma))};
 }
+
+} // namespace qurandata

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace qurandata {
+
 struct BuildOptions {
     QString sourceFolder; // holds qurantext-simple.def and quran.sty
     QString outputFolder; // the programs' folder
@@ -34,3 +36,5 @@ BuildReport buildQuranData(const BuildOptions& options);
 // What the user is told when the build failed: why, and the state the data
 // files are in; one line each.
 QStringList failureLines(const BuildReport& report);
+
+} // namespace qurandata

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+namespace qurandata {
+
 namespace {
 
 std::optional<QByteArray> readAll(const QString& path, QString* error) {
@@ -221,3 +223,5 @@ std::optional<QuranSource> readQuranSource(const QString& folder, QString* error
         return std::nullopt;
     return source;
 }
+
+} // namespace qurandata

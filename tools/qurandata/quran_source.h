@@ -5,6 +5,9 @@
 #include <vector>
 
 // A run of verses by their running number in Mushaf order, 1..6236.
+
+namespace qurandata {
+
 struct VerseRange {
     int first = 0;
     int last = 0;
@@ -35,3 +38,5 @@ inline constexpr const char* kVerseTextSha256 =
 // Reads and checks both files in a folder; on failure returns nothing and
 // says why in error.
 std::optional<QuranSource> readQuranSource(const QString& folder, QString* error);
+
+} // namespace qurandata

@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+namespace qurandata {
+
 QString TafsirFileError::message() const {
     if (line > 0 && column > 0)
         return QStringLiteral("%1:%2:%3: %4").arg(file).arg(line).arg(column).arg(reason);
@@ -116,7 +118,7 @@ std::optional<TextFault> firstFault(QStringView line, qsizetype textStart) {
         const char32_t c = length == 2 ? QChar::surrogateToUcs4(character[0], character[1])
                                        : char32_t(character[0].unicode());
         const bool control = QChar::category(c) == QChar::Other_Control;
-        if (!control && cp1256::firstUnencodable(character) < 0)
+        if (!control && common::cp1256::firstUnencodable(character) < 0)
             continue;
         const QString carried = withCodePageEquivalents(normaliseArabicText(character));
         if (carried.isEmpty())
@@ -127,7 +129,7 @@ std::optional<TextFault> firstFault(QStringView line, qsizetype textStart) {
             reason = QStringLiteral("control character %1%2 in the text")
                          .arg(codePoint(c),
                               name.isEmpty() ? QString() : QStringLiteral(" (%1)").arg(name));
-        } else if (cp1256::firstUnencodable(carried) >= 0) {
+        } else if (common::cp1256::firstUnencodable(carried) >= 0) {
             reason = QStringLiteral("character %1 cannot be written in code page 1256")
                          .arg(characterShown(c));
         } else {
@@ -225,3 +227,5 @@ TafsirFile readTafsirFile(const QString& path, const std::vector<int>& surahVers
     }
     return result;
 }
+
+} // namespace qurandata

@@ -7,6 +7,9 @@
 // Why a tafsir file was refused: the file, the line (0 when the fault is the
 // file as a whole), the column, counted in characters from 1 (0 when the
 // fault is the line as a whole), and the reason.
+
+namespace qurandata {
+
 struct TafsirFileError {
     QString file;
     int line = 0;
@@ -28,3 +31,5 @@ struct TafsirFile {
 // page 1256 once normalised; the first fault refuses the file, and a fault in
 // a text names its character by code point and its column.
 TafsirFile readTafsirFile(const QString& path, const std::vector<int>& surahVerseCounts);
+
+} // namespace qurandata

@@ -1,5 +1,7 @@
 #include "tools/qurandata/verse_normaliser.h"
 
+namespace qurandata {
+
 namespace {
 
 constexpr char16_t kAlefMaksura = 0x0649;
@@ -53,3 +55,5 @@ QString withoutHarakat(QStringView text) {
             out.append(ch);
     return out;
 }
+
+} // namespace qurandata

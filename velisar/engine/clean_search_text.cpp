@@ -2,6 +2,8 @@
 
 #include "common/cp1256.h"
 
+namespace velisar {
+
 namespace {
 constexpr char16_t kTatweel = u'\u0640';
 constexpr char16_t kSpace = u' ';
@@ -32,9 +34,11 @@ QString Clean_Search_Text(const QString& text) {
         }
         // Above 237 lie the vowel marks and the direction marks; below 128
         // everything ASCII. A character the code page lacks counts as "?".
-        const int code = cp1256::code(ch);
+        const int code = common::cp1256::code(ch);
         if (code >= 128 && code <= 237)
             result.append(ch);
     }
     return trimSpaces(result);
 }
+
+} // namespace velisar

@@ -10,6 +10,9 @@
 // (the result list's layout yields, the message box waits for the user);
 // they run while the search still counts as running, so a second search,
 // Cancel or Esc handled there finds the first one in progress.
+
+namespace velisar {
+
 class FinderView {
 public:
     virtual ~FinderView() = default;
@@ -49,3 +52,5 @@ public:
     // the focus.
     virtual void showNothingFound(const QString& query, const VelisarMessage& message) = 0;
 };
+
+} // namespace velisar

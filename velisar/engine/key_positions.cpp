@@ -2,6 +2,8 @@
 
 #include "velisar/engine/verse_key.h"
 
+namespace velisar {
+
 namespace {
 
 bool isDigit(QChar ch) {
@@ -53,3 +55,5 @@ qsizetype KeyPositions::firstIndexOf(int verse, int surah) const {
         return text_.indexOf(verseKey(verse, surah));
     return first_.value(verse * kLimit + surah, -1);
 }
+
+} // namespace velisar

@@ -12,6 +12,9 @@
 // of "V/S" can only lie across a slash, V being the end of the digits just
 // before it and S the start of the digits just after, so the first match is
 // found by recording, slash after slash, every such pair not seen before.
+
+namespace velisar {
+
 class KeyPositions {
 public:
     // Indexes text unless it is the text indexed last; the search calls it
@@ -29,3 +32,5 @@ private:
     QString text_;
     QHash<int, qsizetype> first_;
 };
+
+} // namespace velisar

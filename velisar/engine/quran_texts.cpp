@@ -7,6 +7,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+namespace velisar {
+
 namespace {
 
 // A regular file counts whatever its permissions; a folder of that name or
@@ -28,7 +30,7 @@ QString readWholeFile(const QString& path) {
                qUtf8Printable(file.errorString()));
         return {};
     }
-    const QString text = cp1256::decode(bytes);
+    const QString text = common::cp1256::decode(bytes);
     qCInfo(velisarData, "read %s: %lld bytes, %lld characters", qUtf8Printable(path),
            qlonglong(bytes.size()), qlonglong(text.size()));
     return text;
@@ -61,3 +63,5 @@ LoadOutcome QuranTexts::Open_Moshaf_Data_File(const QString& programFolder,
     }
     return LoadOutcome::Loaded;
 }
+
+} // namespace velisar

@@ -7,6 +7,9 @@
 #include <functional>
 
 // Shows a message box and returns when the user has closed it.
+
+namespace velisar {
+
 using ShowVelisarMessage = std::function<void(const VelisarMessage&)>;
 
 inline const QString kVocalizedFileName = QStringLiteral("VelisarT.KRD");
@@ -35,3 +38,5 @@ struct QuranTexts {
     // wrong and the sizes read go to the logging category velisar.data.
     LoadOutcome Open_Moshaf_Data_File(const QString& programFolder, const ShowVelisarMessage& show);
 };
+
+} // namespace velisar

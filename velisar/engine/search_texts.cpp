@@ -1,5 +1,7 @@
 #include "velisar/engine/search_texts.h"
 
+namespace velisar {
+
 QString progressText(qsizetype scanPosition, qsizetype textLength, const QString& query) {
     const double percent = double(scanPosition) / double(textLength) * 100;
     // The general number form with as many digits as a double carries, of
@@ -29,3 +31,5 @@ QString resultLabel(qsizetype n, const QString& ref) {
 QString resultCountText(qsizetype count) {
     return QStringLiteral("عدد النتائج : ") + QString::number(count);
 }
+
+} // namespace velisar

@@ -8,6 +8,9 @@
 // The progress shown over the text box: the first four characters of the
 // percentage scanned (scanPosition counted from 1 in a text of textLength
 // characters), then "%   البحث عن : " and the query.
+
+namespace velisar {
+
 QString progressText(qsizetype scanPosition, qsizetype textLength, const QString& query);
 
 // What the text box shows once the search is over: "100%   " and the query.
@@ -25,3 +28,5 @@ QString resultLabel(qsizetype n, const QString& ref);
 
 // "عدد النتائج : 12".
 QString resultCountText(qsizetype count);
+
+} // namespace velisar

@@ -1,5 +1,7 @@
 #include "velisar/engine/sora_names.h"
 
+namespace velisar {
+
 const QStringList& soraNameTable() {
     static const QStringList names = {
         QStringLiteral(" سورة "),
@@ -120,3 +122,5 @@ const QStringList& soraNameTable() {
     };
     return names;
 }
+
+} // namespace velisar

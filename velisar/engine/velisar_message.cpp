@@ -1,5 +1,7 @@
 #include "velisar/engine/velisar_message.h"
 
+namespace velisar {
+
 namespace {
 // The messages break their lines with bare carriage returns.
 const QString kTwoReturns = QStringLiteral("\r\r");
@@ -17,3 +19,5 @@ VelisarMessage notFoundMessage(const QString& query) {
                 QStringLiteral("حاول مرة أخرى ..."),
             VelisarMessage::Icon::Information, before.size(), query.size()};
 }
+
+} // namespace velisar

@@ -5,6 +5,9 @@
 // A message box of Velisar: one OK button, the text aligned to the right,
 // titled with the program's name. The window shows it; the texts are made
 // here so that they are the same wherever they come from.
+
+namespace velisar {
+
 struct VelisarMessage {
     enum class Icon { Stop, Information };
 
@@ -28,3 +31,5 @@ VelisarMessage missingFileMessage(const QString& fileCode);
 
 // The search found nothing, or was stopped before its first hit.
 VelisarMessage notFoundMessage(const QString& query);
+
+} // namespace velisar

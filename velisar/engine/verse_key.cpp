@@ -3,6 +3,8 @@
 #include <QString>
 #include <algorithm>
 
+namespace velisar {
+
 int windowValue(QStringView window) {
     int value = 0;
     bool anyDigit = false;
@@ -34,3 +36,5 @@ int surahNumberAfter(QStringView text, qsizetype slashIndex) {
 QString verseKey(int verse, int surah) {
     return QString::number(verse) + u'/' + QString::number(surah);
 }
+
+} // namespace velisar

@@ -8,6 +8,9 @@
 
 // The number formed by the leading decimal digits of window once spaces,
 // tabs and line feeds are taken out; 0 when it then begins with no digit.
+
+namespace velisar {
+
 int windowValue(QStringView window);
 
 // The verse number from the characters just before the slash at slashIndex:
@@ -21,3 +24,5 @@ int surahNumberAfter(QStringView text, qsizetype slashIndex);
 
 // The key as the vocalised text carries it: "255/2".
 QString verseKey(int verse, int surah);
+
+} // namespace velisar

@@ -7,6 +7,8 @@
 #include <QScopedValueRollback>
 #include <algorithm>
 
+namespace velisar {
+
 namespace {
 
 // The characters that may end the text before a verse: "." "/" and the
@@ -137,7 +139,7 @@ std::optional<QStringView> VerseSearch::cutVerse(const Hit& hit) {
 void VerseSearch::addRow(QStringView verseText, const QString& ref) {
     const QString entry = resultEntry(verseText, ref);
     resultTexts_.append(entry);
-    resultLabels_.append(::resultLabel(resultTexts_.size(), ref));
+    resultLabels_.append(velisar::resultLabel(resultTexts_.size(), ref));
     view_.addResultRow(entry);
 }
 
@@ -160,3 +162,5 @@ void VerseSearch::clearResults() {
     resultTexts_.clear();
     resultLabels_.clear();
 }
+
+} // namespace velisar

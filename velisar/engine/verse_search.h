@@ -12,6 +12,9 @@
 // after each hit, cuts the same verse out of the vocalised text and lists it
 // in the finder window with its reference. It reads the texts in place and
 // keeps, for the word-processor link, the text and label of every row.
+
+namespace velisar {
+
 class VerseSearch {
 public:
     // Both must outlive the search.
@@ -70,3 +73,5 @@ private:
     QStringList resultTexts_;
     QStringList resultLabels_;
 };
+
+} // namespace velisar

@@ -2,6 +2,9 @@
 
 // What the word-processor link does to the finder window. The window
 // implements it; the tests use a fake that records the calls.
+
+namespace velisar {
+
 class LinkWindow {
 public:
     virtual ~LinkWindow() = default;
@@ -33,3 +36,5 @@ public:
     virtual void Show_Icon_Window() = 0;
     virtual void minimizeWindow() = 0;
 };
+
+} // namespace velisar

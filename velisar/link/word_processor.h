@@ -10,6 +10,9 @@
 //
 // The selection's bounds: character positions from the start of the text
 // that holds it; start equals end when only the caret is there.
+
+namespace velisar {
+
 struct SelectionBounds {
     qint32 start = 0;
     qint32 end = 0;
@@ -59,3 +62,5 @@ public:
     // The range's text, for the caller to put on the clipboard.
     virtual std::optional<QString> rangeText() = 0;
 };
+
+} // namespace velisar

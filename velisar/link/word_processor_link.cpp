@@ -7,6 +7,8 @@
 #include "velisar/link/word_processor.h"
 #include "velisar/log_categories.h"
 
+namespace velisar {
+
 namespace {
 
 // What the verse is set in when the selection mixes fonts or its size
@@ -178,3 +180,5 @@ void WordProcessorLink::Copy_Aya_2Mem_Click() {
     window_.yieldToEvents();
     window_.Show_All_Command_Button();
 }
+
+} // namespace velisar

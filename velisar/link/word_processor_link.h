@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+namespace velisar {
+
 class Clipboard;
 class LinkWindow;
 class VerseSearch;
@@ -47,3 +49,5 @@ private:
     Clipboard& clipboard_;
     VerseSearch& search_;
 };
+
+} // namespace velisar

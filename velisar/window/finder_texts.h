@@ -4,6 +4,9 @@
 
 // The finder window's fixed texts. The Cancel button's tooltip doubles as
 // the mark of a running search: kStopSearchTip while one runs.
+
+namespace velisar {
+
 inline const QString kStopSearchTip = QStringLiteral("إيقاف البحث");
 inline const QString kCancelSearchTip = QStringLiteral("إلغاءالبحث");
 // The same words with their space, set when the window wakes up empty.
@@ -19,3 +22,5 @@ inline const QString kCopyTip = QStringLiteral(" نسخ الآية إلى الذ
 inline const QString kStateResting = QStringLiteral("Allah1");
 inline const QString kStateLayingOut = QStringLiteral("Run");
 inline const QString kStateAwake = QStringLiteral("KRD");
+
+} // namespace velisar

@@ -2,6 +2,8 @@
 
 #include <QStringList>
 
+namespace velisar {
+
 namespace {
 
 const QString kLineBreak = QStringLiteral("\r\n");
@@ -140,3 +142,5 @@ QString helpPageHtml(const QString& pageText) {
 QString quranWinCaption() {
     return u' ' + kPublisherName + QStringLiteral(" - Velisar - إصدار رقم 1.0 ");
 }
+
+} // namespace velisar

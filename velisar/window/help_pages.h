@@ -4,6 +4,9 @@
 
 // The texts of the help panel's five tabs and pages, and the publisher's
 // name the window caption starts with. Pages break their lines with CR LF.
+
+namespace velisar {
+
 inline const QString kPublisherName = QStringLiteral("QuranDesk");
 
 constexpr int kHelpPageCount = 5;
@@ -20,3 +23,5 @@ QString helpPageHtml(const QString& pageText);
 
 // " QuranDesk - Velisar - إصدار رقم 1.0 "
 QString quranWinCaption();
+
+} // namespace velisar

@@ -9,6 +9,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace velisar {
+
 namespace {
 
 constexpr double kTabHeight = 600;
@@ -59,20 +61,20 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
 }
 
 void HelpPanel::open(QSizeF formTwips) {
-    setTwipsGeometry(this, QRectF(QPointF(0, 0), formTwips));
+    common::setTwipsGeometry(this, QRectF(QPointF(0, 0), formTwips));
     show();
     setEnabled(true);
     raise();
     const double tabWidth = formTwips.width() / kTabWidthDivisor;
     for (int i = 1; i <= kHelpPageCount; ++i) {
-        setTwipsGeometry(tabs_[i], QRectF(tabWidth * (i - 1), 0, tabWidth, kTabHeight));
+        common::setTwipsGeometry(tabs_[i], QRectF(tabWidth * (i - 1), 0, tabWidth, kTabHeight));
         tabs_[i]->show();
         tabs_[i]->raise();
         pages_[i]->hide();
-        setTwipsGeometry(pages_[i],
-                         QRectF(100, kTabHeight - 50, formTwips.width() - 300, formTwips.height()));
+        common::setTwipsGeometry(
+            pages_[i], QRectF(100, kTabHeight - 50, formTwips.width() - 300, formTwips.height()));
     }
-    setTwipsGeometry(strip_, QRectF(0, 0, tabWidth, kStripHeight));
+    common::setTwipsGeometry(strip_, QRectF(0, 0, tabWidth, kStripHeight));
     Put_Data_inHelp_Lab();
     Help_Cmd_Click(5);
     raise();
@@ -82,9 +84,9 @@ void HelpPanel::open(QSizeF formTwips) {
 void HelpPanel::Help_Cmd_Click(int index) {
     if (index < 1 || index > kHelpPageCount)
         return;
-    const QRectF tab = twipsGeometry(tabs_[index]);
-    setTwipsGeometry(strip_,
-                     QRectF(tab.left(), tab.height() - 40, twipsWidth(strip_), kStripHeight));
+    const QRectF tab = common::twipsGeometry(tabs_[index]);
+    common::setTwipsGeometry(
+        strip_, QRectF(tab.left(), tab.height() - 40, common::twipsWidth(strip_), kStripHeight));
     tabs_[index]->raise();
     // Pages shown before stay where they are, under this one.
     pages_[index]->show();
@@ -116,3 +118,5 @@ bool HelpPanel::eventFilter(QObject* watched, QEvent* event) {
 void HelpPanel::mousePressEvent(QMouseEvent* event) {
     event->accept();
 }
+
+} // namespace velisar

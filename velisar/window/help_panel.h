@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace velisar {
+
 // The help panel, Help_Pic: it covers the whole finder window with five tabs
 // (Help_Cmd(1) to Help_Cmd(5)) across the top, a strip (Pic1) under the
 // selected one and a page of text per tab (Help_Lab(1) to Help_Lab(5)).
@@ -37,3 +39,5 @@ private:
     QLabel* pages_[6] = {};
     QWidget* strip_ = nullptr;
 };
+
+} // namespace velisar

@@ -4,6 +4,9 @@
 
 // Switches the user's keyboard to Arabic when the window opens, so that
 // what is typed into the search box is accepted at once.
+
+namespace velisar {
+
 class KeyboardLayout {
 public:
     virtual ~KeyboardLayout() = default;
@@ -22,3 +25,5 @@ public:
 // The switch for the platform the application runs on: the X keyboard
 // extension's groups on X11, nothing elsewhere. Needs a QGuiApplication.
 std::unique_ptr<KeyboardLayout> systemKeyboardLayout();
+
+} // namespace velisar

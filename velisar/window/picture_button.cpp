@@ -3,6 +3,8 @@
 #include <QCursor>
 #include <QPainter>
 
+namespace velisar {
+
 PictureButton::PictureButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
     : QAbstractButton(parent), picture_(picture) {
     setObjectName(objectName);
@@ -45,3 +47,5 @@ void PictureButton::leaveEvent(QEvent* event) {
     update();
     QAbstractButton::leaveEvent(event);
 }
+
+} // namespace velisar

@@ -6,6 +6,9 @@
 // A button drawn as one picture scaled to its size, without a caption: the
 // three buttons across the top of the finder window. It lightens under the
 // mouse, sinks while pressed and fades when disabled.
+
+namespace velisar {
+
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -22,3 +25,5 @@ private:
     QPixmap picture_;
     bool hovered_ = false;
 };
+
+} // namespace velisar

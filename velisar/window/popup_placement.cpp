@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace velisar {
+
 QPointF copyPopupTopLeft(QPointF mouse, double listTop, QSizeF popup, QSizeF form, QSizeF inner) {
     double top = listTop + mouse.y();
     if (top + popup.height() > form.height() - 200)
@@ -15,3 +17,5 @@ QPointF copyPopupTopLeft(QPointF mouse, double listTop, QSizeF popup, QSizeF for
     left = std::clamp(left, 0.0, std::max(0.0, inner.width() - popup.width()));
     return {left, top};
 }
+
+} // namespace velisar

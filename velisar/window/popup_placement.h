@@ -8,4 +8,9 @@
 // height near the window's bottom, pulled left near its right edge. form is
 // the window's outer size, as the layout computes it; inner is the part the
 // controls are drawn in. The button always ends up wholly inside inner.
+
+namespace velisar {
+
 QPointF copyPopupTopLeft(QPointF mouse, double listTop, QSizeF popup, QSizeF form, QSizeF inner);
+
+} // namespace velisar

@@ -3,6 +3,8 @@
 #include <QClipboard>
 #include <QGuiApplication>
 
+namespace velisar {
+
 void QtClipboard::clear() {
     QGuiApplication::clipboard()->clear();
 }
@@ -10,3 +12,5 @@ void QtClipboard::clear() {
 void QtClipboard::setText(const QString& text) {
     QGuiApplication::clipboard()->setText(text);
 }
+
+} // namespace velisar

@@ -14,6 +14,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 
+namespace velisar {
+
 namespace {
 
 constexpr double kText1Height = 585;
@@ -25,7 +27,7 @@ QLabel* topLabel(const QString& name, double left, double width, QWidget* parent
     label->setAlignment(Qt::AlignCenter);
     label->setLayoutDirection(Qt::RightToLeft);
     label->setFont(velisarFont(kSimplifiedArabic, 15.75));
-    setTwipsGeometry(label, QRectF(left, -45, width, 525));
+    common::setTwipsGeometry(label, QRectF(left, -45, width, 525));
     return label;
 }
 
@@ -58,7 +60,7 @@ void QuranWin::createControls() {
     Text1->setLayoutDirection(Qt::RightToLeft);
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setStyleSheet(fieldStyleSheet(QStringLiteral("QLineEdit")));
-    setTwipsGeometry(Text1, QRectF(0, 820, 9400, kText1Height));
+    common::setTwipsGeometry(Text1, QRectF(0, 820, 9400, kText1Height));
 
     QRsult = new ResultList(this);
     QRsult->setObjectName(QStringLiteral("QRsult"));
@@ -79,7 +81,7 @@ void QuranWin::createControls() {
     Copy_Aya_2Mem->setFont(velisarFont(kSimplifiedArabic, 12, true));
     Copy_Aya_2Mem->setStyleSheet(copyButtonStyleSheet());
     Copy_Aya_2Mem->setCursor(Qt::PointingHandCursor);
-    setTwipsGeometry(Copy_Aya_2Mem, QRectF(0, 0, 1815, 540));
+    common::setTwipsGeometry(Copy_Aya_2Mem, QRectF(0, 0, 1815, 540));
     Copy_Aya_2Mem->hide();
 
     Help_Pic = new HelpPanel(this);
@@ -234,3 +236,5 @@ void QuranWin::showNothingFound(const QString& query, const VelisarMessage& mess
 bool QuranWin::searchIsRunning() const {
     return searchRunning_ || Cancel_Cmd->toolTip() == kStopSearchTip;
 }
+
+} // namespace velisar

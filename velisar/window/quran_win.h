@@ -12,13 +12,16 @@
 #include <QWidget>
 #include <functional>
 
-class HelpPanel;
-class KeyboardLayout;
-class PictureButton;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+
+namespace velisar {
+
+class HelpPanel;
+class KeyboardLayout;
+class PictureButton;
 class WordProcessor;
 
 // Velisar's one window, Quran_Win: three picture buttons in the top-left
@@ -148,3 +151,5 @@ private:
     QPushButton* Copy_Aya_2Mem = nullptr;
     HelpPanel* Help_Pic = nullptr;
 };
+
+} // namespace velisar

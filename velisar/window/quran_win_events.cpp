@@ -16,6 +16,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+namespace velisar {
+
 bool QuranWin::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();
     if (watched == Text1) {
@@ -58,9 +60,9 @@ void QuranWin::Form_MouseDown(Qt::MouseButton button) {
     Show_All_Command_Button();
     if (button != Qt::RightButton || searchRunning_)
         return;
-    const QRectF help = twipsGeometry(Brisko_Cmd);
-    setTwipsGeometry(Brisko_Cmd, QRectF((formSize().width() - help.width()) / 2, 60, help.width(),
-                                        help.height()));
+    const QRectF help = common::twipsGeometry(Brisko_Cmd);
+    common::setTwipsGeometry(Brisko_Cmd, QRectF((formSize().width() - help.width()) / 2, 60,
+                                                help.width(), help.height()));
     Brisko_Cmd->show();
     Brisko_Cmd->raise();
     Brisko_Cmd->setEnabled(true);
@@ -68,8 +70,8 @@ void QuranWin::Form_MouseDown(Qt::MouseButton button) {
 }
 
 void QuranWin::Start_Search_Click() {
-    const QRectF text = twipsGeometry(Text1);
-    setTwipsGeometry(Lab1, QRectF(0, text.top(), text.width(), text.height()));
+    const QRectF text = common::twipsGeometry(Text1);
+    common::setTwipsGeometry(Lab1, QRectF(0, text.top(), text.width(), text.height()));
     hideCopyAndHelpButtons();
     yieldToEvents();
     const QString query = Clean_Search_Text(Text1->text());
@@ -150,7 +152,7 @@ bool QuranWin::QRsult_MouseDown(QMouseEvent* event) {
         return false;
     if (QRsult->count() > 0) {
         const QPointF inList = QRsult->viewport()->mapTo(QRsult, event->position());
-        const double perPixel = twipsPerPixel(this);
+        const double perPixel = common::twipsPerPixel(this);
         Show_Quran_Result_List_Popup(inList.y() * perPixel, inList.x() * perPixel);
     }
     // A right click leaves the selected row as it was: the pop-up copies it.
@@ -158,10 +160,10 @@ bool QuranWin::QRsult_MouseDown(QMouseEvent* event) {
 }
 
 void QuranWin::Show_Quran_Result_List_Popup(double mouseTop, double mouseLeft) {
-    const QRectF button = twipsGeometry(Copy_Aya_2Mem);
-    const QPointF topLeft = copyPopupTopLeft({mouseLeft, mouseTop}, twipsTop(QRsult), button.size(),
-                                             formSize(), innerSize());
-    setTwipsGeometry(Copy_Aya_2Mem, QRectF(topLeft, button.size()));
+    const QRectF button = common::twipsGeometry(Copy_Aya_2Mem);
+    const QPointF topLeft = copyPopupTopLeft({mouseLeft, mouseTop}, common::twipsTop(QRsult),
+                                             button.size(), formSize(), innerSize());
+    common::setTwipsGeometry(Copy_Aya_2Mem, QRectF(topLeft, button.size()));
     Copy_Aya_2Mem->show();
     Copy_Aya_2Mem->raise();
     Copy_Aya_2Mem->setEnabled(true);
@@ -188,3 +190,5 @@ void QuranWin::setUnderHelpEnabled(bool enabled) {
              Text1, QRsult, Search_Count, EsmASora_Lab, Brisko_Cmd, Cancel_Cmd, Start_Search})
         control->setEnabled(enabled);
 }
+
+} // namespace velisar

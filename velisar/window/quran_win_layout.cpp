@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QScreen>
 
+namespace velisar {
+
 namespace {
 
 constexpr double kButtonHeight = 285;
@@ -34,7 +36,7 @@ void QuranWin::Show_All_Command_Button() {
     Start_Search->setToolTip(kStartSearchTip);
     double left = 0;
     for (PictureButton* button : {Brisko_Cmd, Cancel_Cmd, Start_Search}) {
-        setTwipsGeometry(button, QRectF(left, 0, kButtonWidth, kButtonHeight));
+        common::setTwipsGeometry(button, QRectF(left, 0, kButtonWidth, kButtonHeight));
         button->show();
         button->raise();
         yieldToEvents();
@@ -58,15 +60,16 @@ void QuranWin::Show_Wait_Meassage() {
     Search_Count->show();
     EsmASora_Lab->show();
     Text1->clear();
-    setTwipsTop(Text1, kText1SizingTop);
+    common::setTwipsTop(Text1, kText1SizingTop);
     yieldToEvents();
 
     QRsult->hide();
-    const QRectF text = twipsGeometry(Text1);
-    setTwipsGeometry(QRsult, QRectF(0, text.bottom(), 9400, 3550));
+    const QRectF text = common::twipsGeometry(Text1);
+    common::setTwipsGeometry(QRsult, QRectF(0, text.bottom(), 9400, 3550));
     yieldToEvents();
 
-    setTwipsGeometry(Text1, QRectF(0, text.top(), twipsWidth(QRsult), text.height()));
+    common::setTwipsGeometry(Text1,
+                             QRectF(0, text.top(), common::twipsWidth(QRsult), text.height()));
     yieldToEvents();
     Show_All_Command_Button();
     Text1->setToolTip(kText1Tip);
@@ -78,18 +81,18 @@ void QuranWin::Show_Wait_Meassage() {
     Lab1->setAlignment(Qt::AlignCenter);
     Lab1->setLayoutDirection(Qt::RightToLeft);
     Lab1->setFont(Text1->font());
-    setTwipsGeometry(Lab1, twipsGeometry(Text1));
+    common::setTwipsGeometry(Lab1, common::twipsGeometry(Text1));
 }
 
 void QuranWin::placeTextAndList(double top) {
-    const QRectF list = twipsGeometry(QRsult);
-    const double height = twipsHeight(Text1);
-    setTwipsGeometry(Text1, QRectF(0, top, list.width(), height));
-    setTwipsTop(QRsult, top + height);
+    const QRectF list = common::twipsGeometry(QRsult);
+    const double height = common::twipsHeight(Text1);
+    common::setTwipsGeometry(Text1, QRectF(0, top, list.width(), height));
+    common::setTwipsTop(QRsult, top + height);
 }
 
 void QuranWin::sizeFormToList() {
-    const QRectF list = twipsGeometry(QRsult);
+    const QRectF list = common::twipsGeometry(QRsult);
     setFormSize(list.width() + kBorderWidth, list.bottom());
 }
 
@@ -160,7 +163,7 @@ void QuranWin::Show_Quran_Result() {
 
 void QuranWin::setFormSize(double width, double height) {
     formSize_ = QSizeF(width, height);
-    setFixedSize(twipsToPixelSize(this, innerSize()));
+    setFixedSize(common::twipsToPixelSize(this, innerSize()));
 }
 
 QSizeF QuranWin::innerSize() const {
@@ -172,7 +175,7 @@ void QuranWin::centreForm() {
     const QScreen* shown = screen();
     if (!shown)
         return;
-    const double perPixel = twipsPerPixel(this);
+    const double perPixel = common::twipsPerPixel(this);
     const QRect area = shown->geometry();
     const double left = (area.width() * perPixel - formSize_.width()) / 2;
     const double top = (area.height() * perPixel - formSize_.height()) / 2;
@@ -197,3 +200,5 @@ void QuranWin::paintEvent(QPaintEvent* event) {
     painter.drawPixmap(QRect(below.center() - QPoint(side / 2, side / 2), QSize(side, side)),
                        emblem);
 }
+
+} // namespace velisar

@@ -13,6 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 
+namespace velisar {
+
 bool QuranWin::Form_Load() {
     // A second Velisar ends before it shows or loads anything.
     if (!instance_.claim())
@@ -129,3 +131,5 @@ void QuranWin::End_Prg_Cmd_Click() {
     if (endProgram_)
         endProgram_();
 }
+
+} // namespace velisar

@@ -3,6 +3,8 @@
 #include "velisar/window/finder_texts.h"
 #include "velisar/window/velisar_style.h"
 
+namespace velisar {
+
 ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
     setLayoutDirection(Qt::RightToLeft);
     setToolTip(kQRsultTip);
@@ -15,3 +17,5 @@ ResultList::ResultList(QWidget* parent) : QListWidget(parent) {
     setVerticalScrollMode(QAbstractItemView::ScrollPerPixel);
     setStyleSheet(resultListStyleSheet());
 }
+
+} // namespace velisar

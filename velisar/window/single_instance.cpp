@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
+namespace velisar {
+
 SingleInstance::SingleInstance(const QString& lockFilePath) : lock_(lockFilePath) {}
 
 bool SingleInstance::claim() {
@@ -26,3 +28,5 @@ QString SingleInstance::defaultLockFilePath() {
         folder = QDir::tempPath();
     return folder + QStringLiteral("/velisar.lock");
 }
+
+} // namespace velisar

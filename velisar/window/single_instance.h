@@ -6,6 +6,9 @@
 // Decides whether this is the only Velisar running for the user: the first
 // instance holds a lock file for its whole run. A lock left by a process
 // that was killed is taken over.
+
+namespace velisar {
+
 class SingleInstance {
 public:
     explicit SingleInstance(const QString& lockFilePath);
@@ -21,3 +24,5 @@ public:
 private:
     QLockFile lock_;
 };
+
+} // namespace velisar

@@ -4,6 +4,8 @@
 
 #include <QtCore/qnamespace.h>
 
+namespace velisar {
+
 Text1Key classifyText1Key(int key, const QString& keyText) {
     switch (key) {
     case Qt::Key_Return:
@@ -28,6 +30,8 @@ Text1Key classifyText1Key(int key, const QString& keyText) {
         return Text1Key::Accept;
     default:
         // A character the code page lacks counts as "?" and is refused.
-        return cp1256::code(ch) >= 128 ? Text1Key::Accept : Text1Key::Discard;
+        return common::cp1256::code(ch) >= 128 ? Text1Key::Accept : Text1Key::Discard;
     }
 }
+
+} // namespace velisar

@@ -5,6 +5,8 @@
 #include <QMessageBox>
 #include <QScreen>
 
+namespace velisar {
+
 namespace {
 
 // Lines of a box's width that the user's words may fill at most.
@@ -45,3 +47,5 @@ void showVelisarMessage(QWidget* parent, const VelisarMessage& message) {
     box.setText(text);
     box.exec();
 }
+
+} // namespace velisar

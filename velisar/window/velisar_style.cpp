@@ -2,6 +2,8 @@
 
 #include <QPalette>
 
+namespace velisar {
+
 QFont velisarFont(const QString& family, double pointSize, bool bold) {
     QFont font(family);
     font.setPointSizeF(pointSize);
@@ -87,3 +89,5 @@ QString resultListStyleSheet() {
         .arg(css(VelisarColor::Text), css(VelisarColor::Field), css(VelisarColor::AccentText),
              css(VelisarColor::Accent));
 }
+
+} // namespace velisar

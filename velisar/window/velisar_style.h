@@ -7,6 +7,8 @@
 // The finder window's look in one place: its two font names, its colours
 // (a calm green and cream, like Orvanta's) and the few style sheets.
 
+namespace velisar {
+
 inline const QString kTraditionalArabic = QStringLiteral("Traditional Arabic");
 inline const QString kSimplifiedArabic = QStringLiteral("Simplified Arabic");
 
@@ -35,3 +37,5 @@ QString copyButtonStyleSheet();
 QString fieldStyleSheet(const QString& selector);
 // The result list.
 QString resultListStyleSheet();
+
+} // namespace velisar

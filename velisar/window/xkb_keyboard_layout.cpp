@@ -4,6 +4,8 @@
 #include <QString>
 #include <X11/XKBlib.h>
 
+namespace velisar {
+
 namespace {
 
 // The index of the first group named Arabic, or -1.
@@ -47,3 +49,5 @@ std::unique_ptr<KeyboardLayout> systemKeyboardLayout() {
     }
     return std::make_unique<NoKeyboardLayout>();
 }
+
+} // namespace velisar

@@ -4,6 +4,8 @@
 
 typedef struct _XDisplay Display;
 
+namespace velisar {
+
 // On X11 the layouts the user configured are the groups of the X keyboard
 // extension; this locks the first group whose name is Arabic ("Arabic",
 // "Arabic (Syria)" ...). Without an Arabic group nothing changes.
@@ -15,3 +17,5 @@ public:
 private:
     Display* display_;
 };
+
+} // namespace velisar

@@ -15,6 +15,9 @@
 // Driving the browser as a user does.
 
 // Clicks an entry of a list box, counted from 0.
+
+namespace orvanta {
+
 inline void clickEntry(QListWidget* list, int row) {
     QListWidgetItem* item = list->item(row);
     list->scrollToItem(item);
@@ -35,8 +38,10 @@ inline void buildRange(const BrowserControls& c, int surah, int first = 0, int l
 // A box's face as the texture alone paints it over the whole box.
 inline QImage texturedFace(const PictureBox* box, const QPixmap& texture) {
     PictureBox scratch;
-    setTwipsGeometry(&scratch, twipsGeometry(box));
-    scratch.SetBackColor(box->BackColor());
-    TileWholeBox(&scratch, texture);
-    return scratch.Canvas().toImage();
+    common::setTwipsGeometry(&scratch, common::twipsGeometry(box));
+    scratch.setBackColor(box->backColor());
+    tileWholeBox(&scratch, texture);
+    return scratch.canvas().toImage();
 }
+
+} // namespace orvanta

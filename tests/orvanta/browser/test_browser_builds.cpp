@@ -17,6 +17,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace orvanta;
+
 // The browser runs one build at a time: whatever the user does while a page
 // or range build yields, the window ends up showing one view, never two
 // mixed, and the newest command wins.
@@ -48,16 +50,16 @@ private:
 
 void TestBrowserBuilds::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     QVERIFY(fixture_.isValid());
     writeFixtureVerseFile(fixture_.path(), 2);
 }
 
 void TestBrowserBuilds::init() {
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    setAppDir(QStringLiteral(PROGRAM_DIR));
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
-    c_ = &window_->Controls();
+    c_ = &window_->controls();
     QVERIFY(showActive(*window_));
 }
 
@@ -65,9 +67,9 @@ void TestBrowserBuilds::cleanup() {
     watch_.stop();
     watch_.disconnect();
     // Before the window goes: a test's recorder may refer to its own locals.
-    SetProgramEndAction([] { QCoreApplication::exit(0); });
+    setProgramEndAction([] { QCoreApplication::exit(0); });
     window_.reset();
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestBrowserBuilds::whileReading(std::function<void()> action) {
@@ -82,15 +84,15 @@ void TestBrowserBuilds::whileReading(std::function<void()> action) {
 }
 
 void TestBrowserBuilds::expectFatiha() {
-    QVERIFY(!window_->Builds()->Running());
-    QCOMPARE(c_->Text1->Text(), rangeText(1, 1, 7, QStringLiteral("7")));
+    QVERIFY(!window_->builds()->running());
+    QCOMPARE(c_->Text1->text(), rangeText(1, 1, 7, QStringLiteral("7")));
     QCOMPARE(c_->List1->count(), 7);
     QCOMPARE(c_->List1->currentRow(), 0);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{1}"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{1}"));
     QCOMPARE(c_->Label4->text(), QStringLiteral("سورة الفاتحة"));
     QCOMPARE(window_->MatchCount(), 7.0f);
     QCOMPARE(window_->ViewMode(), 0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
 }
 
 void TestBrowserBuilds::searchDuringARangeBuild() {
@@ -112,8 +114,8 @@ void TestBrowserBuilds::searchPressedAgainAndAgain() {
     });
     buildRange(*c_, 112);
     QCOMPARE(presses, 3);
-    QVERIFY(!window_->Builds()->Running());
-    QCOMPARE(c_->Text1->Text(), rangeText(112, 1, 4, QStringLiteral("4")));
+    QVERIFY(!window_->builds()->running());
+    QCOMPARE(c_->Text1->text(), rangeText(112, 1, 4, QStringLiteral("4")));
     QCOMPARE(c_->List1->count(), 4);
     QCOMPARE(window_->MatchCount(), 4.0f);
 }
@@ -121,12 +123,12 @@ void TestBrowserBuilds::searchPressedAgainAndAgain() {
 void TestBrowserBuilds::pageDuringARangeBuild() {
     whileReading([&] { chooseEntry(c_->Combo4, 4); });
     buildRange(*c_, 2);
-    QVERIFY(!window_->Builds()->Running());
-    QCOMPARE(c_->Text1->Text(), PageText(builtVerseFile(), 5));
+    QVERIFY(!window_->builds()->running());
+    QCOMPARE(c_->Text1->text(), pageText(builtVerseFile(), 5));
     QCOMPARE(c_->Label4->text(), QStringLiteral("هذه الصفحة رقم 5"));
     QCOMPARE(c_->List1->count(), 0);
     QCOMPARE(window_->ViewMode(), 1);
-    QCOMPARE(twipsGeometry(c_->Text1), QRectF(0, 1150, 9549, 3605));
+    QCOMPARE(common::twipsGeometry(c_->Text1), QRectF(0, 1150, 9549, 3605));
 }
 
 // The slide's clock moves on a millisecond a step: "بحث" is pressed 100
@@ -135,32 +137,32 @@ void TestBrowserBuilds::searchDuringAPageSlide() {
     bool pressed = false;
     HeldClock clock(1);
     clock.at(100, [&] {
-        QVERIFY(window_->Builds()->Running());
+        QVERIFY(window_->builds()->running());
         buildRange(*c_, 1);
         pressed = true;
     });
     chooseEntry(c_->Combo4, 9);
     QVERIFY(pressed);
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     expectFatiha();
 }
 
 void TestBrowserBuilds::indexClickDuringABuild() {
-    SetAppDir(fixture_.path());
+    setAppDir(fixture_.path());
     buildRange(*c_, 1);
     QString paneAfterClick = QStringLiteral("not clicked");
     whileReading([&] {
         // The index still lists al-Fatiha; the click shows nothing.
         clickEntry(c_->List1, 3);
-        paneAfterClick = c_->Text2[0]->Text() + c_->Label6->text();
+        paneAfterClick = c_->Text2[0]->text() + c_->Label6->text();
     });
     buildRange(*c_, 2, 1, 20);
     QCOMPARE(paneAfterClick, QString());
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     QCOMPARE(c_->List1->count(), 20);
     QCOMPARE(c_->List1->currentRow(), 0);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{1}"));
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 2:1"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{1}"));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 2:1"));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" البقرة آية : 1"));
 }
 
@@ -176,25 +178,25 @@ void TestBrowserBuilds::activationDuringABuild() {
     });
     buildRange(*c_, 2, 1, 30);
     QVERIFY(activated);
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     QVERIFY(c_->Text1->isVisible());
     QVERIFY(c_->List1->isVisible());
     QVERIFY(c_->Picture10->isVisible());
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
     QCOMPARE(c_->List1->count(), 30);
 }
 
 void TestBrowserBuilds::closedDuringABuild() {
     int ended = 0;
-    SetProgramEndAction([&] { ++ended; });
+    setProgramEndAction([&] { ++ended; });
     whileReading([&] { window_->close(); });
     buildRange(*c_, 2);
     QCOMPARE(ended, 1);
     // The build broke off where it was: nothing more was read or shown.
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     QCOMPARE(c_->Label4->text(), QStringLiteral("انتظر قليلا  3"));
     QCOMPARE(c_->List1->count(), 0);
-    QCOMPARE(c_->Text1->Text(), QString());
+    QCOMPARE(c_->Text1->text(), QString());
 }
 
 QTEST_MAIN(TestBrowserBuilds)

@@ -26,6 +26,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace orvanta;
+
 namespace {
 
 // Picks a page from Combo4's drop-down list with the mouse, as a user does.
@@ -72,14 +74,14 @@ private:
 
 void TestBrowserWindow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    InstallFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
 }
 
 void TestBrowserWindow::init() {
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
-    c_ = &window_->Controls();
+    c_ = &window_->controls();
 }
 
 void TestBrowserWindow::cleanup() {
@@ -129,7 +131,7 @@ void TestBrowserWindow::designRectangles() {
     auto* control = window_->findChild<QWidget*>(name);
     QVERIFY2(control, qPrintable(name));
     QCOMPARE(control->parentWidget()->objectName(), parent);
-    QTEST(twipsGeometry(control), "rect");
+    QTEST(common::twipsGeometry(control), "rect");
 }
 
 void TestBrowserWindow::captionsKeepToTheRight() {
@@ -169,9 +171,9 @@ void TestBrowserWindow::initialStateAtDesignSize() {
     QVERIFY(showActive(*window_));
     QCOMPARE(window_->ScaleWidth(), 9555.0);
     QCOMPARE(window_->ScaleHeight(), 4830.0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).left(), 510.0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 1807.5);
-    QCOMPARE(c_->Picture2_0->BorderStyle(), 1);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).left(), 510.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 1807.5);
+    QCOMPARE(c_->Picture2_0->borderStyle(), 1);
     QVERIFY(c_->Picture2_0->isVisible());
     QVERIFY(!c_->Text1->isVisible());
     QVERIFY(!c_->List1->isVisible());
@@ -183,18 +185,18 @@ void TestBrowserWindow::rangeLayoutAtDesignSize() {
     QVERIFY(showActive(*window_));
     window_->resize(900, 600);
     window_->resize(637, 322); // back to 9555 x 4830 twips
-    QCOMPARE(twipsGeometry(c_->Picture10).width(), 8714.0);
-    QCOMPARE(twipsGeometry(c_->Text1).width(), 8714.0);
-    QCOMPARE(twipsGeometry(c_->List1).left(), 8770.0);
-    QCOMPARE(twipsGeometry(c_->Pic[0]).left(), 7199.0);
-    QCOMPARE(twipsGeometry(c_->Pic[1]).left(), 5694.0);
-    QCOMPARE(twipsGeometry(c_->Label3_0).left(), 2852.0);
-    QCOMPARE(twipsGeometry(c_->Text1).height(), 565.0);
-    QCOMPARE(twipsGeometry(c_->Picture10).top(), 1715.0);
-    QCOMPARE(twipsGeometry(c_->List1).height(), 3609.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture10).width(), 8714.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).width(), 8714.0);
+    QCOMPARE(common::twipsGeometry(c_->List1).left(), 8770.0);
+    QCOMPARE(common::twipsGeometry(c_->Pic[0]).left(), 7199.0);
+    QCOMPARE(common::twipsGeometry(c_->Pic[1]).left(), 5694.0);
+    QCOMPARE(common::twipsGeometry(c_->Label3_0).left(), 2852.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).height(), 565.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture10).top(), 1715.0);
+    QCOMPARE(common::twipsGeometry(c_->List1).height(), 3609.0);
     // The panel is centred across, never moved up or down by a resize.
-    QCOMPARE(twipsGeometry(c_->Picture2_0).left(), 510.0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 1807.5);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).left(), 510.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 1807.5);
 }
 
 void TestBrowserWindow::pageView_data() {
@@ -209,49 +211,49 @@ void TestBrowserWindow::pageView() {
     QFETCH(int, page);
     QVERIFY(showActive(*window_));
     chooseFromList(c_->Combo4, page);
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     QCOMPARE(c_->Combo4->currentText(), QString::number(page));
-    QCOMPARE(c_->Text1->Text(), PageText(builtVerseFile(), page));
-    QVERIFY(c_->Text1->Text().endsWith(QStringLiteral("} ")));
+    QCOMPARE(c_->Text1->text(), pageText(builtVerseFile(), page));
+    QVERIFY(c_->Text1->text().endsWith(QStringLiteral("} ")));
     QCOMPARE(c_->Label4->text(), QStringLiteral("هذه الصفحة رقم ") + QString::number(page));
     QCOMPARE(window_->ViewMode(), 1);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
-    QCOMPARE(c_->Picture2_0->BorderStyle(), 0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(c_->Picture2_0->borderStyle(), 0);
     QVERIFY(c_->Text1->isVisible());
     QVERIFY(c_->List1->isVisible());
     QVERIFY(c_->Picture10->isVisible());
     QCOMPARE(c_->List1->count(), 0);
-    QCOMPARE(c_->Text2[0]->Text(), QString());
-    QCOMPARE(c_->Text2[1]->Text(), QString());
+    QCOMPARE(c_->Text2[0]->text(), QString());
+    QCOMPARE(c_->Text2[1]->text(), QString());
     QCOMPARE(c_->Label6->text(), QString());
-    QCOMPARE(twipsGeometry(c_->Text1), QRectF(0, 1150, 9549, 3605));
+    QCOMPARE(common::twipsGeometry(c_->Text1), QRectF(0, 1150, 9549, 3605));
 }
 
 void TestBrowserWindow::pageViewResize() {
     QVERIFY(showActive(*window_));
     chooseFromList(c_->Combo4, 2);
     window_->resize(1000, 700);
-    QCOMPARE(twipsGeometry(c_->Text1).width(), 1000 * 15.0 - 6);
-    QCOMPARE(twipsGeometry(c_->Text1).height(), 700 * 15.0 - 1215 - 10);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).left(), (15000 - 8535) / 2.0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).width(), 1000 * 15.0 - 6);
+    QCOMPARE(common::twipsGeometry(c_->Text1).height(), 700 * 15.0 - 1215 - 10);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).left(), (15000 - 8535) / 2.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
     window_->resize(637, 322);
-    QCOMPARE(twipsGeometry(c_->Text1).width(), 9549.0);
-    QCOMPARE(twipsGeometry(c_->Text1).height(), 3605.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).width(), 9549.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).height(), 3605.0);
     // The tafsir area and the index stay where the last range layout put
     // them.
-    QCOMPARE(twipsGeometry(c_->Picture10).width(), 8714.0);
-    QCOMPARE(twipsGeometry(c_->List1).left(), 8770.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture10).width(), 8714.0);
+    QCOMPARE(common::twipsGeometry(c_->List1).left(), 8770.0);
 }
 
 void TestBrowserWindow::samePageTwice() {
     QVERIFY(showActive(*window_));
     chooseFromList(c_->Combo4, 50);
-    const QString first = c_->Text1->Text();
+    const QString first = c_->Text1->text();
     QVERIFY(!first.isEmpty());
     chooseFromList(c_->Combo4, 50);
-    QCOMPARE(c_->Text1->Text(), first);
-    QCOMPARE(first, PageText(builtVerseFile(), 50));
+    QCOMPARE(c_->Text1->text(), first);
+    QCOMPARE(first, pageText(builtVerseFile(), 50));
 }
 
 void TestBrowserWindow::slide_data() {
@@ -271,19 +273,19 @@ void TestBrowserWindow::slide() {
     QFETCH(double, startTop);
     QFETCH(double, topWhileSliding);
     QVERIFY(showActive(*window_));
-    setTwipsTop(c_->Picture2_0, startTop);
+    common::setTwipsTop(c_->Picture2_0, startTop);
     double seenTop = -1;
     QString seenText = QStringLiteral("not seen");
     HeldClock clock(1);
     clock.at(150, [&] {
-        seenTop = twipsGeometry(c_->Picture2_0).top();
-        seenText = c_->Text1->Text() + c_->Label4->text();
+        seenTop = common::twipsGeometry(c_->Picture2_0).top();
+        seenText = c_->Text1->text() + c_->Label4->text();
     });
     chooseFromList(c_->Combo4, 10);
     QVERIFY(clock.now() >= 400);
     QCOMPARE(seenTop, topWhileSliding);
     QCOMPARE(seenText, QString()); // everything is cleared while sliding
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
 }
 
 void TestBrowserWindow::choiceDuringTheSlide() {
@@ -291,7 +293,7 @@ void TestBrowserWindow::choiceDuringTheSlide() {
     bool chosen = false;
     HeldClock clock(1);
     clock.at(200, [&] {
-        QVERIFY(window_->Builds()->Running());
+        QVERIFY(window_->builds()->running());
         chooseFromList(c_->Combo4, 7);
         chosen = true;
     });
@@ -300,13 +302,13 @@ void TestBrowserWindow::choiceDuringTheSlide() {
     // The second choice starts the slide's time again, and only its page is
     // read: never both pages, never one twice.
     QVERIFY(clock.now() >= 600);
-    const QString page7 = PageText(builtVerseFile(), 7);
-    QCOMPARE(c_->Text1->Text(), page7);
+    const QString page7 = pageText(builtVerseFile(), 7);
+    QCOMPARE(c_->Text1->text(), page7);
     QCOMPARE(c_->Label4->text(), QStringLiteral("هذه الصفحة رقم 7"));
     for (const VerseRecord& v : versesOfPage(5))
-        QVERIFY(!c_->Text1->Text().contains(v.AyahText));
-    QCOMPARE(c_->Text1->Text().count(versesOfPage(7).first().AyahText), 1);
-    QVERIFY(!window_->Builds()->Running());
+        QVERIFY(!c_->Text1->text().contains(v.AyahText));
+    QCOMPARE(c_->Text1->text().count(versesOfPage(7).first().AyahText), 1);
+    QVERIFY(!window_->builds()->running());
 }
 
 void TestBrowserWindow::typingChoosesNothing() {
@@ -321,7 +323,7 @@ void TestBrowserWindow::typingChoosesNothing() {
     QCOMPARE(combo->currentText(), QStringLiteral("12"));
     QCOMPARE(window_->ViewMode(), 0);
     QVERIFY(!c_->Text1->isVisible());
-    QCOMPARE(c_->Text1->Text(), QString());
+    QCOMPARE(c_->Text1->text(), QString());
     QCOMPARE(combo->count(), 604);
 }
 
@@ -331,7 +333,7 @@ void TestBrowserWindow::keyboardChoice() {
     QTest::keyClick(c_->Combo4, Qt::Key_Down);
     QCOMPARE(c_->Combo4->currentText(), QStringLiteral("2"));
     QCOMPARE(c_->Label4->text(), QStringLiteral("هذه الصفحة رقم 2"));
-    QCOMPARE(c_->Text1->Text(), PageText(builtVerseFile(), 2));
+    QCOMPARE(c_->Text1->text(), pageText(builtVerseFile(), 2));
 }
 
 void TestBrowserWindow::displayFont() {
@@ -385,8 +387,8 @@ void TestBrowserWindow::activationReturnsToTheInitialState() {
     QVERIFY(!c_->Text1->isVisible());
     QVERIFY(!c_->List1->isVisible());
     QVERIFY(!c_->Picture10->isVisible());
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 1807.5);
-    QCOMPARE(c_->Picture2_0->BorderStyle(), 1);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 1807.5);
+    QCOMPARE(c_->Picture2_0->borderStyle(), 1);
     QCOMPARE(BackToResults, 0);
     QCOMPARE(c_->Text1->font().family(), QStringLiteral("Andalus"));
     QCOMPARE(c_->Text1->font().pointSizeF(), 18.0);
@@ -396,22 +398,22 @@ void TestBrowserWindow::hover() {
     QVERIFY(showActive(*window_));
     PictureButton* const* b = c_->Picture2;
     moveOver(b[1]);
-    QVERIFY(b[1]->IsRaised());
+    QVERIFY(b[1]->isRaised());
     moveOver(b[3]);
     // Straight from one button onto another: only the second stays raised.
-    QVERIFY(!b[1]->IsRaised());
-    QVERIFY(b[3]->IsRaised());
-    const QImage hotFace = texturedFace(b[3], pictures::HotButtonTexture());
-    const QImage normalFace = texturedFace(b[3], pictures::NormalButtonTexture());
+    QVERIFY(!b[1]->isRaised());
+    QVERIFY(b[3]->isRaised());
+    const QImage hotFace = texturedFace(b[3], pictures::hotButtonTexture());
+    const QImage normalFace = texturedFace(b[3], pictures::normalButtonTexture());
     QVERIFY(hotFace != normalFace);
-    QCOMPARE(b[3]->Canvas().toImage(), hotFace);
+    QCOMPARE(b[3]->canvas().toImage(), hotFace);
     moveOver(c_->Label7);
     // Over the range frame the button keeps its border with the normal face.
-    QVERIFY(b[3]->IsRaised());
-    QCOMPARE(b[3]->Canvas().toImage(), normalFace);
+    QVERIFY(b[3]->isRaised());
+    QCOMPARE(b[3]->canvas().toImage(), normalFace);
     moveOver(c_->Picture2_0);
     for (int i = 1; i <= 3; ++i)
-        QVERIFY(!b[i]->IsRaised());
+        QVERIFY(!b[i]->isRaised());
 }
 
 void TestBrowserWindow::formatCommand_data() {
@@ -425,10 +427,10 @@ void TestBrowserWindow::formatCommand() {
     QFETCH(int, part);
     QVERIFY(showActive(*window_));
     TextBox resultsText1;
-    window_->SetResultsVerseBox(&resultsText1);
+    window_->setResultsVerseBox(&resultsText1);
     writeFontFile({"Simplified Arabic", "21", "True"});
     PictureButton* format = c_->Picture2[2];
-    QWidget* parts[] = {format, format->Caption(), format->Icon()};
+    QWidget* parts[] = {format, format->caption(), format->Icon()};
     const QPoint pointer(200, 150);
     QCursor::setPos(pointer);
     QTest::mouseClick(parts[part], Qt::LeftButton, {}, QPoint(2, 2));

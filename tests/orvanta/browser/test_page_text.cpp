@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 // What a page must read: every verse in file order, each followed by its
@@ -39,10 +41,11 @@ void TestPageText::surahHeader() {
     const QString expected = QStringLiteral(
         "\r\n¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸¸\r\n~§§  الفاتحة(مكية)عدد آياتها  7  §§~\r\n"
         "°°°°°°°°°°°°°°°°°°°°°°°°\r\n");
-    QCOMPARE(SurahHeader(fatiha), expected);
+    QCOMPARE(orvanta::surahHeader(fatiha), expected);
     SurahInfoTexts baqara;
     baqara.load(2);
-    QCOMPARE(SurahHeader(baqara), header(QStringLiteral("البقرة"), QStringLiteral("مدنية"), 286));
+    QCOMPARE(orvanta::surahHeader(baqara),
+             header(QStringLiteral("البقرة"), QStringLiteral("مدنية"), 286));
 }
 
 void TestPageText::firstPage() {
@@ -50,7 +53,7 @@ void TestPageText::firstPage() {
     QCOMPARE(verses.size(), 7);
     QString expected = header(QStringLiteral("الفاتحة"), QStringLiteral("مكية"), 7);
     expected += pieces(verses);
-    const QString text = PageText(builtVerseFile(), 1);
+    const QString text = pageText(builtVerseFile(), 1);
     QCOMPARE(text, expected);
     QVERIFY(text.contains(QStringLiteral("{1} ")));
     QVERIFY(text.endsWith(QStringLiteral("{7} ")));
@@ -58,7 +61,7 @@ void TestPageText::firstPage() {
 
 void TestPageText::pageStartingInsideASurah() {
     // Page 3 begins with verse 6 of al-Baqara: no header at its top.
-    const QString text = PageText(builtVerseFile(), 3);
+    const QString text = pageText(builtVerseFile(), 3);
     const QList<VerseRecord> verses = versesOfPage(3);
     QCOMPARE(verses.first().AyahNo, QStringLiteral("6"));
     QVERIFY(text.startsWith(verses.first().AyahText + QStringLiteral("{6} ")));
@@ -68,7 +71,7 @@ void TestPageText::pageStartingInsideASurah() {
 
 void TestPageText::pageWhereASurahEndsAndTheNextBegins() {
     // Page 106 holds the last verse of an-Nisa and the first of al-Ma'ida.
-    const QString text = PageText(builtVerseFile(), 106);
+    const QString text = pageText(builtVerseFile(), 106);
     const QString maida = header(QStringLiteral("المائدة"), QStringLiteral("مدنية"), 120);
     QVERIFY(text.contains(QStringLiteral("{176} ") + maida));
     QCOMPARE(text.count(QStringLiteral("~§§")), 1);
@@ -76,7 +79,7 @@ void TestPageText::pageWhereASurahEndsAndTheNextBegins() {
 }
 
 void TestPageText::lastPage() {
-    const QString text = PageText(builtVerseFile(), 604);
+    const QString text = pageText(builtVerseFile(), 604);
     const QHash<int, QString> headers = {
         {112, header(QStringLiteral("الإخلاص"), QStringLiteral("مكية"), 4)},
         {113, header(QStringLiteral("الفلق"), QStringLiteral("مكية"), 5)},
@@ -99,29 +102,29 @@ void TestPageText::pagesWithoutVerses_data() {
 void TestPageText::pagesWithoutVerses() {
     QFETCH(QString, file);
     QFETCH(double, page);
-    QCOMPARE(PageText(file, page), QString());
+    QCOMPARE(pageText(file, page), QString());
 }
 
 void TestPageText::builderMatchesByNumber() {
     PageTextBuilder builder(3);
-    builder.Add(record("2", "5", "قبل", "2"));
-    builder.Add(record("2", "6", "أول", "03"));  // "03" is page 3
-    builder.Add(record("2", "7", "ثان", " 3"));  // so is " 3"
-    builder.Add(record("3", "01", "ثالث", "3")); // "01" is verse 1: header
-    builder.Add(record("3", "2", "بعد", "4"));
+    builder.add(record("2", "5", "قبل", "2"));
+    builder.add(record("2", "6", "أول", "03"));  // "03" is page 3
+    builder.add(record("2", "7", "ثان", " 3"));  // so is " 3"
+    builder.add(record("3", "01", "ثالث", "3")); // "01" is verse 1: header
+    builder.add(record("3", "2", "بعد", "4"));
     SurahInfoTexts imran;
     imran.load(3);
-    QCOMPARE(builder.Text(),
-             QStringLiteral("أول{6} ثان{7} ") + SurahHeader(imran) + QStringLiteral("ثالث{01} "));
+    QCOMPARE(builder.text(), QStringLiteral("أول{6} ثان{7} ") + orvanta::surahHeader(imran) +
+                                 QStringLiteral("ثالث{01} "));
 }
 
 void TestPageText::builderLoadsTheSurahFacts() {
     // The shown verse's surah facts are the shared ones afterwards, as for
     // every verse the program shows.
     PageTextBuilder builder(9);
-    builder.Add(record("36", "3", "نص", "9"));
+    builder.add(record("36", "3", "نص", "9"));
     QCOMPARE(SurahInfo().SurahName, QStringLiteral("يس"));
-    builder.Add(record("110", "1", "نص", "10"));
+    builder.add(record("110", "1", "نص", "10"));
     QCOMPARE(SurahInfo().SurahName, QStringLiteral("يس"));
 }
 

@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 QStringList numbers(int from, int to) {
@@ -41,11 +43,11 @@ void TestRangeText::rangeHeader() {
     SurahInfoTexts fatiha;
     fatiha.load(1);
     // No decorated lines and no label: the count follows the bracket.
-    QCOMPARE(RangeHeader(fatiha, QStringLiteral("7")),
+    QCOMPARE(orvanta::rangeHeader(fatiha, QStringLiteral("7")),
              QStringLiteral("\r\n~§§  الفاتحة(مكية)7  §§~\r\n"));
     SurahInfoTexts baqara;
     baqara.load(2);
-    QCOMPARE(RangeHeader(baqara, QStringLiteral("286")),
+    QCOMPARE(orvanta::rangeHeader(baqara, QStringLiteral("286")),
              QStringLiteral("\r\n~§§  البقرة(مدنية)286  §§~\r\n"));
 }
 
@@ -83,7 +85,7 @@ void TestRangeText::ranges() {
     info.load(surah);
     QString expected;
     if (from == 1)
-        expected = RangeHeader(info, count);
+        expected = orvanta::rangeHeader(info, count);
     if (from > 0)
         expected += pieces(versesOfSurah(surah).mid(from - 1, to - from + 1));
     QCOMPARE(rangeText(surah, first, last, count), expected);
@@ -91,14 +93,14 @@ void TestRangeText::ranges() {
 
 void TestRangeText::builderCollects() {
     RangeTextBuilder builder(3, 1, 2, QStringLiteral("200"));
-    QVERIFY(!builder.Add(record("2", "1", "قبل")));
-    QVERIFY(builder.Add(record("3", "1", "أول")));
-    QVERIFY(builder.Add(record("3", "2", "ثان")));
-    QVERIFY(!builder.Add(record("3", "3", "بعد")));
-    QCOMPARE(builder.Header(), QStringLiteral("\r\n~§§  آل عمران(مدنية)200  §§~\r\n"));
-    QCOMPARE(builder.Verses(), QStringLiteral("أول{1} ثان{2} "));
-    QCOMPARE(builder.Text(), builder.Header() + builder.Verses());
-    QCOMPARE(builder.VerseNumbers(), QStringList({"1", "2"}));
+    QVERIFY(!builder.add(record("2", "1", "قبل")));
+    QVERIFY(builder.add(record("3", "1", "أول")));
+    QVERIFY(builder.add(record("3", "2", "ثان")));
+    QVERIFY(!builder.add(record("3", "3", "بعد")));
+    QCOMPARE(builder.header(), QStringLiteral("\r\n~§§  آل عمران(مدنية)200  §§~\r\n"));
+    QCOMPARE(builder.verses(), QStringLiteral("أول{1} ثان{2} "));
+    QCOMPARE(builder.text(), builder.header() + builder.verses());
+    QCOMPARE(builder.verseNumbers(), QStringList({"1", "2"}));
     // The verse shown last leaves its surah's facts shared, as everywhere.
     QCOMPARE(SurahInfo().SurahName, QStringLiteral("آل عمران"));
 }
@@ -107,21 +109,21 @@ void TestRangeText::builderMatchesByNumber() {
     // " 3" and "03" are surah 3; "01" is verse 1 but the header comes once,
     // in front of everything.
     RangeTextBuilder builder(3, 1, 5, QStringLiteral("200"));
-    builder.Add(record(" 3", "2", "ب"));
-    builder.Add(record("03", "01", "أ"));
-    builder.Add(record("3", "5.5", "خارج"));
-    builder.Add(record("3", "5", "ج"));
-    QCOMPARE(builder.Text().count(QStringLiteral("~§§")), 1);
-    QVERIFY(builder.Text().startsWith(QStringLiteral("\r\n~§§  آل عمران")));
-    QCOMPARE(builder.Verses(), QStringLiteral("ب{2} أ{01} ج{5} "));
-    QCOMPARE(builder.VerseNumbers(), QStringList({"2", "1", "5"}));
+    builder.add(record(" 3", "2", "ب"));
+    builder.add(record("03", "01", "أ"));
+    builder.add(record("3", "5.5", "خارج"));
+    builder.add(record("3", "5", "ج"));
+    QCOMPARE(builder.text().count(QStringLiteral("~§§")), 1);
+    QVERIFY(builder.text().startsWith(QStringLiteral("\r\n~§§  آل عمران")));
+    QCOMPARE(builder.verses(), QStringLiteral("ب{2} أ{01} ج{5} "));
+    QCOMPARE(builder.verseNumbers(), QStringList({"2", "1", "5"}));
 }
 
 void TestRangeText::offeredVerseCountOfEverySurah() {
     for (int surah = 1; surah <= kSurahCount; ++surah) {
         SurahInfoTexts info;
         info.load(surah);
-        QCOMPARE(OfferedVerseCount(info.VerseCountText), surahRow(surah)->verseCount);
+        QCOMPARE(orvanta::offeredVerseCount(info.VerseCountText), surahRow(surah)->verseCount);
     }
 }
 
@@ -137,7 +139,7 @@ void TestRangeText::offeredVerseCount_data() {
 
 void TestRangeText::offeredVerseCount() {
     QFETCH(QString, text);
-    QTEST(OfferedVerseCount(text), "count");
+    QTEST(orvanta::offeredVerseCount(text), "count");
 }
 
 void TestRangeText::lastVerseEntries_data() {
@@ -154,15 +156,15 @@ void TestRangeText::lastVerseEntries_data() {
 void TestRangeText::lastVerseEntries() {
     QFETCH(int, p);
     QFETCH(int, entryCount);
-    QTEST(LastVerseEntries(p, entryCount), "entries");
-    QCOMPARE(FirstVerseEntries(entryCount), numbers(1, entryCount));
+    QTEST(orvanta::lastVerseEntries(p, entryCount), "entries");
+    QCOMPARE(firstVerseEntries(entryCount), numbers(1, entryCount));
 }
 
 void TestRangeText::verseMarker() {
-    QCOMPARE(VerseMarker(QStringLiteral("7")), QStringLiteral("{7}"));
+    QCOMPARE(orvanta::verseMarker(QStringLiteral("7")), QStringLiteral("{7}"));
     // Verse 1's marker is not found inside 11 or 21.
     const QString text = QStringLiteral("أ{11} ب{21} ج{1} ");
-    QCOMPARE(text.indexOf(VerseMarker(QStringLiteral("1"))), 13);
+    QCOMPARE(text.indexOf(orvanta::verseMarker(QStringLiteral("1"))), 13);
 }
 
 void TestRangeText::findVerse() {
@@ -170,22 +172,22 @@ void TestRangeText::findVerse() {
     QVERIFY(folder.isValid());
     writeFixtureVerseFile(folder.path(), 2);
     const QString path = folder.filePath(QStringLiteral("qor"));
-    const std::optional<VerseRecord> verse = FindVerse(path, 2, 7);
+    const std::optional<VerseRecord> verse = orvanta::findVerse(path, 2, 7);
     QVERIFY(verse);
     QCOMPARE(verse->Tafsir1, QStringLiteral("الجلالين 2:7"));
     QCOMPARE(verse->Tafsir2, QStringLiteral("الميسر 2:7"));
-    QVERIFY(!FindVerse(path, 3, 1));
-    QVERIFY(!FindVerse(path, 1, 0));
-    QVERIFY(!FindVerse(folder.filePath(QStringLiteral("none")), 1, 1));
+    QVERIFY(!orvanta::findVerse(path, 3, 1));
+    QVERIFY(!orvanta::findVerse(path, 1, 0));
+    QVERIFY(!orvanta::findVerse(folder.filePath(QStringLiteral("none")), 1, 1));
 
     // Two records of one verse: the later one counts.
     QFile file(path);
     QVERIFY(file.open(QIODevice::Append));
-    VerseRecord again = *FindVerse(path, 1, 2);
+    VerseRecord again = *orvanta::findVerse(path, 1, 2);
     again.Tafsir1 = QStringLiteral("ثانية");
     file.write(recordBytes(again));
     file.close();
-    QCOMPARE(FindVerse(path, 1, 2)->Tafsir1, QStringLiteral("ثانية"));
+    QCOMPARE(orvanta::findVerse(path, 1, 2)->Tafsir1, QStringLiteral("ثانية"));
 }
 
 QTEST_GUILESS_MAIN(TestRangeText)

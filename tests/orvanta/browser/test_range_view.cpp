@@ -23,6 +23,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+using namespace orvanta;
+
 namespace {
 
 const QString kWait = QStringLiteral("انتظر قليلا  ");
@@ -58,27 +60,27 @@ private:
 
 void TestRangeView::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     QVERIFY(fixture_.isValid());
     writeFixtureVerseFile(fixture_.path(), 2);
 }
 
 void TestRangeView::init() {
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    setAppDir(QStringLiteral(PROGRAM_DIR));
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
-    c_ = &window_->Controls();
+    c_ = &window_->controls();
     QVERIFY(showActive(*window_));
 }
 
 void TestRangeView::cleanup() {
     window_.reset();
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestRangeView::build(int surah, int first, int last) {
     buildRange(*c_, surah, first, last);
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
 }
 
 void TestRangeView::surahList() {
@@ -114,7 +116,7 @@ void TestRangeView::surahChoice() {
     QCOMPARE(c_->Combo3->currentText(), QStringLiteral("4"));
     // Nothing is shown until "بحث".
     QVERIFY(!c_->Text1->isVisible());
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 1807.5);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 1807.5);
 }
 
 void TestRangeView::firstVerseChoice_data() {
@@ -144,34 +146,34 @@ void TestRangeView::firstVerseChoice() {
 void TestRangeView::fatihaAsChosen() {
     // The pointer over "بحث" raises it; the build flattens it again.
     moveOver(c_->Picture2[3]);
-    QVERIFY(c_->Picture2[3]->IsRaised());
+    QVERIFY(c_->Picture2[3]->isRaised());
     chooseEntry(c_->Combo1, 0);
     const QPoint pointer(300, 200);
     QCursor::setPos(pointer);
     QTest::mouseClick(c_->Picture2[3], Qt::LeftButton, {}, QPoint(2, 2));
-    QVERIFY(!window_->Builds()->Running());
+    QVERIFY(!window_->builds()->running());
     QCOMPARE(QCursor::pos(), pointer + QPoint(50, 50));
-    QVERIFY(!c_->Picture2[3]->IsRaised());
+    QVERIFY(!c_->Picture2[3]->isRaised());
 
     const QString middle = QStringLiteral("~§§  الفاتحة(مكية)7  §§~");
-    QCOMPARE(c_->Text1->Text(),
+    QCOMPARE(c_->Text1->text(),
              QStringLiteral("\r\n") + middle + QStringLiteral("\r\n") + pieces(versesOfSurah(1)));
     QStringList entries;
     for (int i = 0; i < c_->List1->count(); ++i)
         entries.append(c_->List1->item(i)->text());
     QCOMPARE(entries, QStringList({"1", "2", "3", "4", "5", "6", "7"}));
     QCOMPARE(c_->List1->currentRow(), 0);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{1}"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{1}"));
     QCOMPARE(window_->focusWidget(), c_->Text1);
     QCOMPARE(c_->Label4->text(), QStringLiteral("سورة الفاتحة"));
     // The built data has no tafsir: the panes stay empty, the verse is named.
     QCOMPARE(c_->Label6->text(), QStringLiteral(" الفاتحة آية : 1"));
-    QCOMPARE(c_->Text2[0]->Text(), QString());
+    QCOMPARE(c_->Text2[0]->text(), QString());
     QCOMPARE(c_->Label3_0->text(), QStringLiteral("تفسير الجلالين"));
     QCOMPARE(window_->ViewMode(), 0);
     QCOMPARE(window_->MatchCount(), 7.0f);
-    QCOMPARE(twipsGeometry(c_->Picture2_0).top(), 0.0);
-    QCOMPARE(c_->Picture2_0->BorderStyle(), 0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0).top(), 0.0);
+    QCOMPARE(c_->Picture2_0->borderStyle(), 0);
     QVERIFY(c_->Text1->isVisible());
     QVERIFY(c_->List1->isVisible());
     QVERIFY(c_->Picture10->isVisible());
@@ -180,10 +182,10 @@ void TestRangeView::fatihaAsChosen() {
 }
 
 void TestRangeView::tafsirOfTheFirstVerse() {
-    SetAppDir(fixture_.path());
+    setAppDir(fixture_.path());
     build(1);
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 1:1"));
-    QCOMPARE(c_->Text2[1]->Text(), QStringLiteral("الميسر 1:1"));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 1:1"));
+    QCOMPARE(c_->Text2[1]->text(), QStringLiteral("الميسر 1:1"));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" الفاتحة آية : 1"));
     QCOMPARE(c_->Label3_0->text(), QStringLiteral("تفسير الجلالين"));
 }
@@ -191,30 +193,30 @@ void TestRangeView::tafsirOfTheFirstVerse() {
 void TestRangeView::rangeWithoutHeader() {
     build(2, 5, 9);
     const QList<VerseRecord> verses = versesOfSurah(2).mid(4, 5);
-    QCOMPARE(c_->Text1->Text(), pieces(verses));
-    QVERIFY(c_->Text1->Text().startsWith(verses.first().AyahText));
+    QCOMPARE(c_->Text1->text(), pieces(verses));
+    QVERIFY(c_->Text1->text().startsWith(verses.first().AyahText));
     QCOMPARE(c_->List1->count(), 5);
     QCOMPARE(c_->List1->item(0)->text(), QStringLiteral("5"));
     QCOMPARE(c_->List1->item(4)->text(), QStringLiteral("9"));
     QCOMPARE(c_->List1->currentItem()->text(), QStringLiteral("5"));
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{5}"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{5}"));
     QCOMPARE(c_->Label4->text(), QStringLiteral("سورة البقرة"));
     QCOMPARE(window_->MatchCount(), 5.0f);
 }
 
 void TestRangeView::lastVerseAsFirst() {
-    SetAppDir(fixture_.path());
+    setAppDir(fixture_.path());
     build(2, 3, 4); // a range with a tafsir shown first
-    QVERIFY(!c_->Text2[0]->Text().isEmpty());
+    QVERIFY(!c_->Text2[0]->text().isEmpty());
     build(1, 7);
     QCOMPARE(c_->Combo3->currentText(), QString());
-    QCOMPARE(c_->Text1->Text(), QString());
+    QCOMPARE(c_->Text1->text(), QString());
     QCOMPARE(c_->List1->count(), 0);
     QCOMPARE(c_->List1->currentRow(), -1);
     QCOMPARE(c_->Label4->text(), QStringLiteral("سورة الفاتحة"));
     QCOMPARE(c_->Label6->text(), QString());
-    QCOMPARE(c_->Text2[0]->Text(), QString());
-    QCOMPARE(c_->Text2[1]->Text(), QString());
+    QCOMPARE(c_->Text2[0]->text(), QString());
+    QCOMPARE(c_->Text2[1]->text(), QString());
     QCOMPARE(window_->MatchCount(), 0.0f);
     QVERIFY(c_->Text1->isVisible());
 }
@@ -259,14 +261,14 @@ void TestRangeView::noSurahChosen() {
         typeText(c_->Combo1->lineEdit(), typed);
         QCOMPARE(c_->Combo1->currentText(), typed);
     }
-    const QString text = c_->Text1->Text();
-    const QRectF panel = twipsGeometry(c_->Picture2_0);
+    const QString text = c_->Text1->text();
+    const QRectF panel = common::twipsGeometry(c_->Picture2_0);
     const int viewMode = window_->ViewMode();
     const QPoint pointer(250, 120);
     QCursor::setPos(pointer);
     MessageBoxWatcher boxes;
     PictureButton* search = c_->Picture2[3];
-    QWidget* parts[] = {search, search->Caption(), search->Icon()};
+    QWidget* parts[] = {search, search->caption(), search->Icon()};
     QTest::mouseClick(parts[part], Qt::LeftButton, {}, QPoint(2, 2));
     QTRY_COMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen()[0].title, QStringLiteral("عفوا"));
@@ -274,8 +276,8 @@ void TestRangeView::noSurahChosen() {
     QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
     QVERIFY(waitForPostedCalls());
     QCOMPARE(boxes.seen().size(), 1);
-    QCOMPARE(twipsGeometry(c_->Picture2_0), panel);
-    QCOMPARE(c_->Text1->Text(), text);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0), panel);
+    QCOMPARE(c_->Text1->text(), text);
     QCOMPARE(c_->Text1->isVisible(), pageView);
     QCOMPARE(window_->ViewMode(), viewMode);
     QCOMPARE(QCursor::pos(), pointer);
@@ -285,23 +287,23 @@ void TestRangeView::rangeLayoutAtDesignSize() {
     build(1);
     QCOMPARE(window_->ScaleWidth(), 9555.0);
     QCOMPARE(window_->ScaleHeight(), 4830.0);
-    QCOMPARE(twipsGeometry(c_->Picture10), QRectF(0, 1715, 8714, 2850));
-    QCOMPARE(twipsGeometry(c_->Text1), QRectF(0, 1150, 8714, 565));
-    QCOMPARE(twipsGeometry(c_->List1), QRectF(8770, 1150, 735, 3609));
-    QCOMPARE(twipsGeometry(c_->Text2[0]).width(), 8714.0);
-    QCOMPARE(twipsGeometry(c_->Text2[1]).width(), 8714.0);
-    QCOMPARE(twipsGeometry(c_->Pic[0]).left(), 7199.0);
-    QCOMPARE(twipsGeometry(c_->Pic[1]).left(), 5694.0);
-    QCOMPARE(twipsGeometry(c_->Label3_0).left(), 2852.0);
-    QCOMPARE(twipsGeometry(c_->Label6).left(), 2852.0 - 1740 - 20);
-    QCOMPARE(twipsGeometry(c_->Picture2_0), QRectF(510, 0, 8535, 1215));
+    QCOMPARE(common::twipsGeometry(c_->Picture10), QRectF(0, 1715, 8714, 2850));
+    QCOMPARE(common::twipsGeometry(c_->Text1), QRectF(0, 1150, 8714, 565));
+    QCOMPARE(common::twipsGeometry(c_->List1), QRectF(8770, 1150, 735, 3609));
+    QCOMPARE(common::twipsGeometry(c_->Text2[0]).width(), 8714.0);
+    QCOMPARE(common::twipsGeometry(c_->Text2[1]).width(), 8714.0);
+    QCOMPARE(common::twipsGeometry(c_->Pic[0]).left(), 7199.0);
+    QCOMPARE(common::twipsGeometry(c_->Pic[1]).left(), 5694.0);
+    QCOMPARE(common::twipsGeometry(c_->Label3_0).left(), 2852.0);
+    QCOMPARE(common::twipsGeometry(c_->Label6).left(), 2852.0 - 1740 - 20);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0), QRectF(510, 0, 8535, 1215));
     // A larger window: the rules follow it, the panel stays at the top.
     window_->resize(900, 600);
-    QCOMPARE(twipsGeometry(c_->Text1).width(), 13500 - 106 - 735.0);
-    QCOMPARE(twipsGeometry(c_->Text1).height(), 9000 - 1215 - 200 - 2850.0);
-    QCOMPARE(twipsGeometry(c_->Picture10).top(), 1150 + 9000 - 1215 - 200 - 2850.0);
-    QCOMPARE(twipsGeometry(c_->List1).left(), 13500 - 785.0);
-    QCOMPARE(twipsGeometry(c_->Picture2_0), QRectF((13500 - 8535) / 2.0, 0, 8535, 1215));
+    QCOMPARE(common::twipsGeometry(c_->Text1).width(), 13500 - 106 - 735.0);
+    QCOMPARE(common::twipsGeometry(c_->Text1).height(), 9000 - 1215 - 200 - 2850.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture10).top(), 1150 + 9000 - 1215 - 200 - 2850.0);
+    QCOMPARE(common::twipsGeometry(c_->List1).left(), 13500 - 785.0);
+    QCOMPARE(common::twipsGeometry(c_->Picture2_0), QRectF((13500 - 8535) / 2.0, 0, 8535, 1215));
 }
 
 QTEST_MAIN(TestRangeView)

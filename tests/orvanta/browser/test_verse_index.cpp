@@ -16,6 +16,8 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
+using namespace orvanta;
+
 class TestVerseIndex : public QObject {
     Q_OBJECT
 private slots:
@@ -41,23 +43,23 @@ private:
 
 void TestVerseIndex::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     QVERIFY(fixture_.isValid());
     writeFixtureVerseFile(fixture_.path(), 3);
 }
 
 void TestVerseIndex::init() {
     // Verses with tafsir texts: al-Fatiha, al-Baqara and Al Imran.
-    SetAppDir(fixture_.path());
+    setAppDir(fixture_.path());
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
-    c_ = &window_->Controls();
+    c_ = &window_->controls();
     QVERIFY(showActive(*window_));
 }
 
 void TestVerseIndex::cleanup() {
     window_.reset();
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestVerseIndex::indexClick_data() {
@@ -77,17 +79,17 @@ void TestVerseIndex::indexClick() {
     QCOMPARE(c_->List1->count(), 25);
     clickEntry(c_->List1, verse - 1);
     const QString number = QString::number(verse);
-    QCOMPARE(c_->Text1->SelectedText(), u'{' + number + u'}');
+    QCOMPARE(c_->Text1->selectedText(), u'{' + number + u'}');
     // The marker stands right after the verse's own text.
-    const QString text = c_->Text1->Text();
+    const QString text = c_->Text1->text();
     const qsizetype at = text.indexOf(u'{' + number + u'}');
     QVERIFY(text.left(at).endsWith(versesOfSurah(2)[verse - 1].AyahText));
     QCOMPARE(window_->focusWidget(), c_->Text1);
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 2:") + number);
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 2:") + number);
     QCOMPARE(c_->Label6->text(), QStringLiteral(" البقرة آية : ") + number);
     QCOMPARE(c_->Label3_0->text(), QStringLiteral("تفسير الجلالين"));
     // Verse 3 has no second tafsir.
-    QCOMPARE(c_->Text2[1]->Text(), verse == 3 ? QString() : QStringLiteral("الميسر 2:") + number);
+    QCOMPARE(c_->Text2[1]->text(), verse == 3 ? QString() : QStringLiteral("الميسر 2:") + number);
 }
 
 void TestVerseIndex::chosenEntryClickedAgain() {
@@ -95,15 +97,15 @@ void TestVerseIndex::chosenEntryClickedAgain() {
     clickEntry(c_->List1, 4);
     QCOMPARE(c_->Label6->text(), QStringLiteral(" البقرة آية : 5"));
     chooseEntry(c_->Combo1, 2);
-    c_->Text1->Select(0, 0);
+    c_->Text1->select(0, 0);
     // The entry is chosen already: no row changes, yet the click is an index
     // click, which marks the verse again and looks it up in Al Imran now.
     clickEntry(c_->List1, 4);
     QCOMPARE(c_->List1->currentRow(), 4);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{5}"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{5}"));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" آل عمران آية : 5"));
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 3:5"));
-    QCOMPARE(c_->Text2[1]->Text(), QStringLiteral("الميسر 3:5"));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 3:5"));
+    QCOMPARE(c_->Text2[1]->text(), QStringLiteral("الميسر 3:5"));
 }
 
 void TestVerseIndex::secondPaneStaysInView() {
@@ -111,12 +113,12 @@ void TestVerseIndex::secondPaneStaysInView() {
     QTest::mouseClick(c_->Pic[1], Qt::LeftButton, {}, QPoint(20, 10));
     QVERIFY(c_->Text2[1]->isVisible());
     clickEntry(c_->List1, 2);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{7}"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{7}"));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" البقرة آية : 7"));
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 2:7"));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 2:7"));
     // Beside the tafsir's name, at its right edge.
     QVERIFY(textMargins(c_->Label6).right < textMargins(c_->Label6).left);
-    QCOMPARE(c_->Text2[1]->Text(), QStringLiteral("الميسر 2:7"));
+    QCOMPARE(c_->Text2[1]->text(), QStringLiteral("الميسر 2:7"));
     QVERIFY(c_->Text2[1]->isVisible());
     QVERIFY(!c_->Text2[0]->isVisible());
     // The caption names the tafsir in view.
@@ -145,18 +147,18 @@ void TestVerseIndex::tabs() {
     QVERIFY(c_->Text2[tab]->isVisible());
     QVERIFY(!c_->Text2[1 - tab]->isVisible());
     // Switching panes shows, it never looks up or clears.
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 2:") + QString::number(verse));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 2:") + QString::number(verse));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" البقرة آية : ") + QString::number(verse));
 }
 
 void TestVerseIndex::tabPictures() {
     // Each tab shows its picture, as the results window's tabs do.
-    const QPixmap pictures[2] = {pictures::TafsirTab1(), pictures::TafsirTab2()};
+    const QPixmap pictures[2] = {pictures::tafsirTab1(), pictures::tafsirTab2()};
     for (int i = 0; i < 2; ++i) {
         QImage expected(c_->Pic[i]->size(), QImage::Format_ARGB32_Premultiplied);
         expected.fill(Qt::transparent);
         QPainter(&expected).drawPixmap(expected.rect(), pictures[i]);
-        QCOMPARE(c_->Pic[i]->Canvas().toImage().convertToFormat(expected.format()), expected);
+        QCOMPARE(c_->Pic[i]->canvas().toImage().convertToFormat(expected.format()), expected);
         QCOMPARE(c_->Pic[i]->cursor().shape(), Qt::PointingHandCursor);
     }
     QCOMPARE(c_->Pic[0]->toolTip(), QStringLiteral("تفسير الجلالين"));
@@ -180,24 +182,24 @@ void TestVerseIndex::darkPaneScrollBar() {
 
 void TestVerseIndex::surahChangedAfterTheBuild() {
     buildRange(*c_, 2, 5, 9);
-    const QString shown = c_->Text1->Text();
+    const QString shown = c_->Text1->text();
     chooseEntry(c_->Combo1, 2);
-    QCOMPARE(c_->Text1->Text(), shown);
+    QCOMPARE(c_->Text1->text(), shown);
     clickEntry(c_->List1, 1);
     // The page text keeps al-Baqara and its marker is chosen, while the
     // tafsir comes from the surah chosen now, Al Imran, and says so.
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{6}"));
-    QCOMPARE(c_->Text2[0]->Text(), QStringLiteral("الجلالين 3:6"));
-    QCOMPARE(c_->Text2[1]->Text(), QStringLiteral("الميسر 3:6"));
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{6}"));
+    QCOMPARE(c_->Text2[0]->text(), QStringLiteral("الجلالين 3:6"));
+    QCOMPARE(c_->Text2[1]->text(), QStringLiteral("الميسر 3:6"));
     QCOMPARE(c_->Label6->text(), QStringLiteral(" آل عمران آية : 6"));
-    QCOMPARE(c_->Text1->Text(), shown);
+    QCOMPARE(c_->Text1->text(), shown);
 
     // A surah without that verse leaves the panes and Label6 empty.
     chooseEntry(c_->Combo1, 0);
     clickEntry(c_->List1, 3);
-    QCOMPARE(c_->Text1->SelectedText(), QStringLiteral("{8}"));
-    QCOMPARE(c_->Text2[0]->Text(), QString());
-    QCOMPARE(c_->Text2[1]->Text(), QString());
+    QCOMPARE(c_->Text1->selectedText(), QStringLiteral("{8}"));
+    QCOMPARE(c_->Text2[0]->text(), QString());
+    QCOMPARE(c_->Text2[1]->text(), QString());
     QCOMPARE(c_->Label6->text(), QString());
 }
 
@@ -206,7 +208,7 @@ void TestVerseIndex::pageViewHasNoIndex() {
     QCOMPARE(c_->List1->count(), 7);
     chooseEntry(c_->Combo4, 1);
     QCOMPARE(c_->List1->count(), 0);
-    QCOMPARE(c_->Text2[0]->Text(), QString());
+    QCOMPARE(c_->Text2[0]->text(), QString());
     QCOMPARE(c_->Label6->text(), QString());
     QCOMPARE(window_->ViewMode(), 1);
 }

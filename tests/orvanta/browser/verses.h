@@ -11,6 +11,9 @@
 // verse file with tafsir texts.
 
 // The verses of the built file that pass the test, in file order.
+
+namespace orvanta {
+
 template <typename Test> QList<VerseRecord> versesWhere(Test test) {
     QList<VerseRecord> verses;
     for (const VerseRecord& v : builtVerses())
@@ -51,9 +54,9 @@ inline QString header(const QString& name, const QString& place, int verses) {
 inline QString rangeText(int surah, double first, double last, const QString& verseCount) {
     RangeTextBuilder builder(surah, first, last, verseCount);
     for (const VerseRecord& v :
-         versesWhere([&](const VerseRecord& v) { return builder.Matches(v); }))
-        builder.Add(v);
-    return builder.Text();
+         versesWhere([&](const VerseRecord& v) { return builder.matches(v); }))
+        builder.add(v);
+    return builder.text();
 }
 
 // The verses as the browser shows them one after another.
@@ -87,3 +90,5 @@ inline void writeFixtureVerseFile(const QString& folder, int lastSurah) {
         out.write(recordBytes(v));
     }
 }
+
+} // namespace orvanta

@@ -30,6 +30,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace orvanta;
+
 namespace {
 
 constexpr int kRuns = 7;
@@ -38,16 +40,16 @@ constexpr int kRuns = 7;
 class SilentSurface : public SearchSurface {
 public:
     int hits = 0;
-    void YieldToEvents() override {}
-    void PrepareWindows() override {}
+    void yieldToEvents() override {}
+    void prepareWindows() override {}
     void DrawSearchProgress(int) override {}
-    void ShowStatus(const QString&) override {}
-    void ShowHitCount(int) override {}
-    void ClearLists() override {}
-    void AddHits(const QStringList& texts, const QStringList&) override { hits = texts.size(); }
-    void ShowFirstHit() override {}
-    void RestoreDialog() override {}
-    void ReportNotSaved(const QString&) override {}
+    void showStatus(const QString&) override {}
+    void showHitCount(int) override {}
+    void clearLists() override {}
+    void addHits(const QStringList& texts, const QStringList&) override { hits = texts.size(); }
+    void showFirstHit() override {}
+    void restoreDialog() override {}
+    void reportNotSaved(const QString&) override {}
 };
 
 template <typename F> double medianMilliseconds(F run) {
@@ -65,7 +67,7 @@ double engineAlone(const QString& word, const QString& verseFile, const QString&
                    int* hits) {
     SilentSurface surface;
     const double ms =
-        medianMilliseconds([&] { RunWordSearch({word}, surface, verseFile, results); });
+        medianMilliseconds([&] { runWordSearch({word}, surface, verseFile, results); });
     *hits = surface.hits;
     return ms;
 }
@@ -73,11 +75,11 @@ double engineAlone(const QString& word, const QString& verseFile, const QString&
 double throughWindows(const QString& word, int* hits) {
     ResultsWindow form1;
     form1.show();
-    FindDialog* dialog = form1.ShowFindDialog();
+    FindDialog* dialog = form1.showFindDialog();
     QApplication::processEvents();
-    dialog->Controls().Text1->setText(word);
-    const double ms = medianMilliseconds([&] { dialog->Search(); });
-    *hits = form1.Controls().List1->count();
+    dialog->controls().Text1->setText(word);
+    const double ms = medianMilliseconds([&] { dialog->search(); });
+    *hits = form1.controls().List1->count();
     return ms;
 }
 
@@ -85,7 +87,7 @@ double grepCount(const QString& word, const QString& file, const QString& patter
                  QByteArray* count) {
     QFile pattern(patternFile);
     pattern.open(QIODevice::WriteOnly);
-    pattern.write(cp1256::encode(word) + "\n");
+    pattern.write(common::cp1256::encode(word) + "\n");
     pattern.close();
     return medianMilliseconds([&] {
         QProcess grep;
@@ -106,7 +108,7 @@ QString syntheticTafsir(const QStringList& words, int length) {
 }
 
 QString writeSyntheticVerseFile(const QString& folder, qint64* bytes) {
-    QList<VerseRecord> verses = readRecords(VerseFilePath());
+    QList<VerseRecord> verses = readRecords(verseFilePath());
     QStringList words;
     for (const VerseRecord& v : verses)
         words += BareText(v.AyahText).split(u' ', Qt::SkipEmptyParts);
@@ -152,21 +154,21 @@ int main(int argc, char* argv[]) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
     QTemporaryDir temp;
 
     std::printf("Whole-Mushaf word search, median of %d runs; \"windows\" is the search\n"
                 "started from the dialog, the results window filled and the first hit shown.\n",
                 kRuns);
-    measure("Text only (the built data)", VerseFilePath(), temp);
+    measure("Text only (the built data)", verseFilePath(), temp);
 
     qint64 bytes = 0;
     const QString synthetic = writeSyntheticVerseFile(temp.path(), &bytes);
-    SetAppDir(temp.path());
+    setAppDir(temp.path());
     measure("With two synthetic tafsirs of realistic length", synthetic, temp);
 
     std::printf("\nPeak memory (VmHWM): %.1f MB\n", peakMemoryKb() / 1024.0);
-    QFile::remove(ResultsFilePath());
+    QFile::remove(resultsFilePath());
     return 0;
 }

@@ -16,7 +16,9 @@
 // the test may write (a results location that cannot take the hits, also
 // for a test running as root).
 
-Q_DECLARE_METATYPE(SearchScope)
+Q_DECLARE_METATYPE(orvanta::SearchScope)
+
+namespace orvanta {
 
 // A verse of the built file by its surah and verse number.
 inline const VerseRecord& verse(int surah, int ayah) {
@@ -73,3 +75,5 @@ public:
 private:
     rlimit saved_{};
 };
+
+} // namespace orvanta

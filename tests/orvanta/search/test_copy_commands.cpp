@@ -26,14 +26,16 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace orvanta;
+
 namespace {
 
 // US English and Arabic, US English active.
 class FakeLayouts : public KeyboardLayouts {
 public:
-    quint32 CurrentLayout() const override { return layouts_[active_]; }
-    void ActivateNext() override { active_ = (active_ + 1) % 2; }
-    void ActivatePrevious() override { active_ = (active_ + 1) % 2; }
+    quint32 currentLayout() const override { return layouts_[active_]; }
+    void activateNext() override { active_ = (active_ + 1) % 2; }
+    void activatePrevious() override { active_ = (active_ + 1) % 2; }
 
 private:
     static constexpr quint32 layouts_[2] = {kUsEnglishLayout, kArabicLayout};
@@ -96,20 +98,20 @@ private:
 
 void TestCopyCommands::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    InstallFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
     hits_ = fixtureHits();
 }
 
 void TestCopyCommands::init() {
     writeFontFile({});
-    QFile::remove(ResultsFilePath());
+    QFile::remove(resultsFilePath());
     SearchWord.clear();
     DiacriticsMode = 0;
     layouts_ = FakeLayouts();
     window_ = std::make_unique<ResultsWindow>();
-    window_->Copy()->SetKeyboardLayouts(layouts_);
-    c_ = &window_->Controls();
+    window_->copy()->setKeyboardLayouts(layouts_);
+    c_ = &window_->controls();
     boxes_ = std::make_unique<MessageBoxWatcher>();
     QGuiApplication::clipboard()->setText(kSentinel);
 }
@@ -117,18 +119,18 @@ void TestCopyCommands::init() {
 void TestCopyCommands::cleanup() {
     boxes_.reset();
     window_.reset();
-    QFile::remove(ResultsFilePath());
+    QFile::remove(resultsFilePath());
 }
 
 void TestCopyCommands::fill() {
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(ResultsFilePath()));
+    QVERIFY(writer.open(resultsFilePath()));
     for (const VerseRecord& v : hits_)
-        writer.Append(v);
-    QVERIFY(writer.Commit());
-    const ResultEntries entries = ReadResultEntries(ResultsFilePath());
-    window_->AddResults(entries.texts, entries.verseIds);
-    window_->ShowFirstResult();
+        writer.append(v);
+    QVERIFY(writer.commit());
+    const ResultEntries entries = readResultEntries(resultsFilePath());
+    window_->addResults(entries.texts, entries.verseIds);
+    window_->showFirstResult();
 }
 
 void TestCopyCommands::mark(std::initializer_list<int> rows) {
@@ -150,7 +152,7 @@ void TestCopyCommands::markedVerses() {
     // is shown.
     mark({2, 6});
     c_->List1->setCurrentRow(7);
-    window_->Menu().cop_2->trigger();
+    window_->menu().cop_2->trigger();
 
     const VerseRecord& a = hits_[2];
     const VerseRecord& b = hits_[6];
@@ -160,7 +162,7 @@ void TestCopyCommands::markedVerses() {
                                   QStringLiteral("يوسف") + b.AyahNo + QStringLiteral("\r\n"));
     checkSeen(QStringLiteral("Orvanta"),
               QStringLiteral(" تم نسخ الآيات المحددة  وعددهاـ(2)ـ") + kGoAndPaste);
-    QCOMPARE(layouts_.CurrentLayout(), kArabicLayout);
+    QCOMPARE(layouts_.currentLayout(), kArabicLayout);
 }
 
 void TestCopyCommands::markedVersesWithTafsir_data() {
@@ -175,7 +177,7 @@ void TestCopyCommands::markedVersesWithTafsir() {
     QVERIFY(showActive(*window_));
     QTest::mouseClick(c_->Pic[pane], Qt::LeftButton);
     mark({0, 4, 5});
-    window_->Menu().cop_3->trigger();
+    window_->menu().cop_3->trigger();
 
     QString expected;
     int n = 0;
@@ -211,23 +213,23 @@ void TestCopyCommands::nothingFoundToCopy() {
     if (marked)
         mark({1, 3});
     if (!resultsFile)
-        QVERIFY(QFile::remove(ResultsFilePath()));
-    (withTafsir ? window_->Menu().cop_3 : window_->Menu().cop_2)->trigger();
+        QVERIFY(QFile::remove(resultsFilePath()));
+    (withTafsir ? window_->menu().cop_3 : window_->menu().cop_2)->trigger();
     checkSeen(QStringLiteral("عفوا"), QStringLiteral("لم تحدد أي أية"));
     QCOMPARE(clipboardText(), kSentinel);
-    QCOMPARE(layouts_.CurrentLayout(), kUsEnglishLayout);
+    QCOMPARE(layouts_.currentLayout(), kUsEnglishLayout);
 }
 
 void TestCopyCommands::shownVerse() {
     fill();
     QVERIFY(showActive(*window_));
     c_->List1->setCurrentRow(6);
-    window_->Menu().coa->trigger();
+    window_->menu().coa->trigger();
     const VerseRecord& v = hits_[6];
     QCOMPARE(clipboardText(), QStringLiteral(" {") + v.AyahText + QStringLiteral(" }") +
                                   QStringLiteral("يوسف") + v.AyahNo);
     checkSeen(QStringLiteral("Orvanta"), QStringLiteral(" تم نسخ الآية الحالية ") + kGoAndPaste);
-    QCOMPARE(layouts_.CurrentLayout(), kArabicLayout);
+    QCOMPARE(layouts_.currentLayout(), kArabicLayout);
 }
 
 void TestCopyCommands::shownVerseWithTafsir_data() {
@@ -242,27 +244,27 @@ void TestCopyCommands::shownVerseWithTafsir() {
     QVERIFY(showActive(*window_));
     c_->List1->setCurrentRow(2);
     QTest::mouseClick(c_->Pic[pane], Qt::LeftButton);
-    window_->Menu().cot->trigger();
+    window_->menu().cot->trigger();
     const VerseRecord& v = hits_[2];
     QCOMPARE(clipboardText(), QStringLiteral(" {") + v.AyahText + QStringLiteral(" }") +
                                   QStringLiteral("البقرة") + v.AyahNo + QStringLiteral("\r\n") +
                                   (pane == 0 ? v.Tafsir1 : v.Tafsir2));
     checkSeen(QStringLiteral("Orvanta"),
               QStringLiteral(" تم نسخ الآية الحالية وتفسيرها ") + kGoAndPaste);
-    QCOMPARE(layouts_.CurrentLayout(), kArabicLayout);
+    QCOMPARE(layouts_.currentLayout(), kArabicLayout);
 }
 
 void TestCopyCommands::emptyVerseView() {
     QVERIFY(showActive(*window_));
     // "نسخ الآية" turns Arabic on even when it has nothing to copy; the
     // copy with tafsir refuses first.
-    window_->Menu().cot->trigger();
+    window_->menu().cot->trigger();
     checkSeen(QStringLiteral("عفوا"), QStringLiteral("لا يوجد ما ينسخ"));
-    QCOMPARE(layouts_.CurrentLayout(), kUsEnglishLayout);
+    QCOMPARE(layouts_.currentLayout(), kUsEnglishLayout);
     boxes_->clear();
-    window_->Menu().coa->trigger();
+    window_->menu().coa->trigger();
     checkSeen(QStringLiteral("عفوا"), QStringLiteral("لا يوجد ما ينسخ"));
-    QCOMPARE(layouts_.CurrentLayout(), kArabicLayout);
+    QCOMPARE(layouts_.currentLayout(), kArabicLayout);
     QCOMPARE(clipboardText(), kSentinel);
 }
 
@@ -295,21 +297,21 @@ void TestCopyCommands::shortcuts() {
     QTest::keyClick(c_->Text1, Qt::Key(key), Qt::ControlModifier);
     checkSeen(QStringLiteral("Orvanta"), message);
     if (key == Qt::Key_C)
-        QCOMPARE(clipboardText(), c_->Text1->Text());
+        QCOMPARE(clipboardText(), c_->Text1->text());
     QVERIFY(clipboardText().contains(hits_[1].AyahText));
 }
 
 void TestCopyCommands::afterASearchWithoutHits() {
     fill();
     QVERIFY(showActive(*window_));
-    QVERIFY(!c_->Text1->Text().isEmpty());
-    FindDialog* find = window_->ShowFindDialog();
+    QVERIFY(!c_->Text1->text().isEmpty());
+    FindDialog* find = window_->showFindDialog();
     QVERIFY(QTest::qWaitForWindowActive(find));
-    typeText(find->Controls().Text1, QStringLiteral("zzz"));
-    QTest::mouseClick(find->Controls().Picture2_1, Qt::LeftButton);
+    typeText(find->controls().Text1, QStringLiteral("zzz"));
+    QTest::mouseClick(find->controls().Picture2_1, Qt::LeftButton);
     QCOMPARE(c_->List1->count(), 0);
     boxes_->clear();
-    window_->Menu().coa->trigger();
+    window_->menu().coa->trigger();
     checkSeen(QStringLiteral("عفوا"), QStringLiteral("لا يوجد ما ينسخ"));
     QCOMPARE(clipboardText(), kSentinel);
 }
@@ -318,35 +320,35 @@ void TestCopyCommands::ignoredWhileASearchRuns() {
     fill();
     QVERIFY(showActive(*window_));
     mark({2, 3});
-    FindDialog* find = window_->ShowFindDialog();
+    FindDialog* find = window_->showFindDialog();
     QVERIFY(QTest::qWaitForWindowActive(find));
-    typeText(find->Controls().Text1, QStringLiteral("يوسف"));
+    typeText(find->controls().Text1, QStringLiteral("يوسف"));
     bool tried = false;
     QTimer meddler;
     meddler.setInterval(0);
     connect(&meddler, &QTimer::timeout, [&] {
-        if (tried || !WordSearchRunning())
+        if (tried || !wordSearchRunning())
             return;
         tried = true;
         // Every command, by its menu item and by its shortcut.
-        for (QAction* item : {window_->Menu().coa, window_->Menu().cot, window_->Menu().cop_2,
-                              window_->Menu().cop_3})
+        for (QAction* item : {window_->menu().coa, window_->menu().cot, window_->menu().cop_2,
+                              window_->menu().cop_3})
             item->trigger();
         QTest::keyClick(window_.get(), Qt::Key_D, Qt::ControlModifier);
     });
     meddler.start();
-    QTest::mouseClick(find->Controls().Picture2_1, Qt::LeftButton);
+    QTest::mouseClick(find->controls().Picture2_1, Qt::LeftButton);
     meddler.stop();
     QVERIFY(tried);
     QVERIFY(boxes_->seen().isEmpty());
     QCOMPARE(clipboardText(), kSentinel);
-    QCOMPARE(layouts_.CurrentLayout(), kUsEnglishLayout);
+    QCOMPARE(layouts_.currentLayout(), kUsEnglishLayout);
 
     // Once it has ended, the commands work on its hits.
-    QVERIFY(!WordSearchRunning());
+    QVERIFY(!wordSearchRunning());
     QVERIFY(c_->List1->count() > 1);
     c_->List1->item(1)->setCheckState(Qt::Checked);
-    window_->Menu().cop_2->trigger();
+    window_->menu().cop_2->trigger();
     QCOMPARE(boxes_->seen().size(), 1);
     const VerseRecord h = expectedHits(SearchRequest{QStringLiteral("يوسف")}).at(1);
     QCOMPARE(clipboardText(), QStringLiteral("1 - { ") + h.AyahText + QStringLiteral(" } ") +

@@ -4,6 +4,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 Q_DECLARE_METATYPE(VisibleTafsir)
 
 namespace {
@@ -45,10 +47,10 @@ void TestCopyTexts::initTestCase() {
     QVERIFY(dir_.isValid());
     results_ = dir_.filePath(QStringLiteral("find"));
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(results_));
+    QVERIFY(writer.open(results_));
     for (int n = 1; n <= 8; ++n)
-        writer.Append(hit(n));
-    QVERIFY(writer.Commit());
+        writer.append(hit(n));
+    QVERIFY(writer.commit());
 }
 
 void TestCopyTexts::shownVerseWithTafsir_data() {
@@ -63,8 +65,8 @@ void TestCopyTexts::shownVerseWithTafsir_data() {
 
 void TestCopyTexts::shownVerseWithTafsir() {
     QFETCH(VisibleTafsir, visible);
-    QTEST(ShownVerseWithTafsir(QStringLiteral(" {نص }البقرة1"), QStringLiteral("أول"),
-                               QStringLiteral("ثان"), visible),
+    QTEST(orvanta::shownVerseWithTafsir(QStringLiteral(" {نص }البقرة1"), QStringLiteral("أول"),
+                                        QStringLiteral("ثان"), visible),
           "expected");
 }
 
@@ -112,7 +114,7 @@ void TestCopyTexts::markedVerses() {
     QFETCH(QStringList, marked);
     QFETCH(bool, withTafsir);
     QFETCH(VisibleTafsir, visible);
-    const MarkedVersesCopy copy = CopyMarkedVerses(results_, marked, withTafsir, visible);
+    const MarkedVersesCopy copy = copyMarkedVerses(results_, marked, withTafsir, visible);
     QTEST(copy.text, "text");
     QTEST(copy.count, "count");
 }
@@ -120,7 +122,7 @@ void TestCopyTexts::markedVerses() {
 void TestCopyTexts::unreadableResultsFile() {
     const QStringList marked{"h1", "h2"};
     for (const QString& path : {dir_.filePath(QStringLiteral("missing")), dir_.path()}) {
-        const MarkedVersesCopy copy = CopyMarkedVerses(path, marked, true, {true, false});
+        const MarkedVersesCopy copy = copyMarkedVerses(path, marked, true, {true, false});
         QCOMPARE(copy.text, QString());
         QCOMPARE(copy.count, 0);
     }
@@ -131,11 +133,11 @@ void TestCopyTexts::messages() {
     // blank before "وعددها", the tatweel (U+0640) outside the brackets, and
     // the blank before "اذهب" that only the message with tafsir has.
     const QString go = QStringLiteral("اذهب والصق في المكان الذي تريد");
-    QCOMPARE(VerseCopiedText(), QStringLiteral(" تم نسخ الآية الحالية ") + go);
-    QCOMPARE(VerseAndTafsirCopiedText(), QStringLiteral(" تم نسخ الآية الحالية وتفسيرها ") + go);
-    QCOMPARE(MarkedVersesCopiedText(2),
+    QCOMPARE(verseCopiedText(), QStringLiteral(" تم نسخ الآية الحالية ") + go);
+    QCOMPARE(verseAndTafsirCopiedText(), QStringLiteral(" تم نسخ الآية الحالية وتفسيرها ") + go);
+    QCOMPARE(markedVersesCopiedText(2),
              QStringLiteral(" تم نسخ الآيات المحددة\u0020\u0020وعددها\u0640(2)\u0640") + go);
-    QCOMPARE(MarkedVersesAndTafsirCopiedText(12),
+    QCOMPARE(markedVersesAndTafsirCopiedText(12),
              QStringLiteral(" تم نسخ الآيات المحددة وتفسيرها\u0020\u0020وعددها\u0640(12)\u0640 ") +
                  go);
     QCOMPARE(kNothingToCopyText, QStringLiteral("لا يوجد ما ينسخ"));

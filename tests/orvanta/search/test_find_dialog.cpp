@@ -34,19 +34,22 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace orvanta;
+
 namespace {
 
 // A box's face as a texture alone would paint it.
 QImage face(const PictureBox* box, const QPixmap& texture) {
     PictureBox scratch;
-    setTwipsGeometry(&scratch, twipsGeometry(box));
-    scratch.SetBackColor(box->BackColor());
-    TilePicture(&scratch, texture, 0, 0, twipsGeometry(box).width(), twipsGeometry(box).height());
-    return scratch.Canvas().toImage();
+    common::setTwipsGeometry(&scratch, common::twipsGeometry(box));
+    scratch.setBackColor(box->backColor());
+    TilePicture(&scratch, texture, 0, 0, common::twipsGeometry(box).width(),
+                common::twipsGeometry(box).height());
+    return scratch.canvas().toImage();
 }
 
 QImage canvas(const PictureBox* box) {
-    return box->Canvas().toImage();
+    return box->canvas().toImage();
 }
 
 // The pixels where two pictures of one size differ.
@@ -100,26 +103,26 @@ private:
 
 void TestFindDialog::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    InstallFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
     builtVerses();
 }
 
 void TestFindDialog::init() {
-    QFile::remove(ResultsFilePath());
+    QFile::remove(resultsFilePath());
     SearchWord.clear();
     DiacriticsMode = 0;
     form1_ = std::make_unique<ResultsWindow>();
     form1_->show();
-    find_ = form1_->ShowFindDialog();
+    find_ = form1_->showFindDialog();
     QVERIFY(QTest::qWaitForWindowActive(find_));
-    c_ = &find_->Controls();
+    c_ = &find_->controls();
 }
 
 void TestFindDialog::cleanup() {
     form1_.reset();
-    QDir(ResultsFilePath()).removeRecursively();
-    QFile::remove(ResultsFilePath());
+    QDir(resultsFilePath()).removeRecursively();
+    QFile::remove(resultsFilePath());
 }
 
 void TestFindDialog::type(const QString& word) {
@@ -158,15 +161,15 @@ void TestFindDialog::search() {
 }
 
 void TestFindDialog::checkResults(const QList<VerseRecord>& expected) {
-    const ResultsControls& r = form1_->Controls();
-    QCOMPARE(readRecords(ResultsFilePath()), expected);
+    const ResultsControls& r = form1_->controls();
+    QCOMPARE(readRecords(resultsFilePath()), expected);
     QCOMPARE(r.List1->count(), expected.size());
     QCOMPARE(r.List2->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
         QCOMPARE(r.List1->item(i)->text(), entryText(expected[i]));
         QCOMPARE(r.List2->item(i)->text(), expected[i].VerseId);
     }
-    QCOMPARE(c_->Label4->text(), SearchResultsText(expected.size()));
+    QCOMPARE(c_->Label4->text(), searchResultsText(expected.size()));
     QVERIFY(c_->Picture2_0->isEnabled());
     QCOMPARE(find_->cursor().shape(), Qt::ArrowCursor);
 }
@@ -177,11 +180,11 @@ void TestFindDialog::designState() {
     QCOMPARE(find_->parentWidget(), form1_.get());
     QVERIFY(find_->isWindow());
     QVERIFY(!(find_->windowFlags() & Qt::WindowMinMaxButtonsHint));
-    QCOMPARE(find_->OuterHeight(), 1995.0);
-    QCOMPARE(find_->width() * twipsPerPixel(find_), 5505.0);
+    QCOMPARE(find_->outerHeight(), 1995.0);
+    QCOMPARE(find_->width() * common::twipsPerPixel(find_), 5505.0);
     QCOMPARE(find_->minimumSize(), find_->maximumSize());
     const auto rect = [this](const char* name) {
-        return twipsGeometry(find_->findChild<QWidget*>(QLatin1String(name)));
+        return common::twipsGeometry(find_->findChild<QWidget*>(QLatin1String(name)));
     };
     QCOMPARE(rect("Shape1"), QRectF(120, 80, 5295, 1335));
     QCOMPARE(rect("Text1"), QRectF(2160, 240, 2295, 375));
@@ -194,8 +197,8 @@ void TestFindDialog::designState() {
     QCOMPARE(rect("Frame1"), QRectF(1920, 2520, 1815, 300));
     QCOMPARE(rect("Combo2"), QRectF(1080, 0, 735, 315));
     QCOMPARE(c_->Label1->text(), QStringLiteral("بحث عن :"));
-    QCOMPARE(c_->Picture2_1->Caption()->text(), QStringLiteral("بحث"));
-    QCOMPARE(c_->Picture2_0->Caption()->text(), QStringLiteral("إغلاق"));
+    QCOMPARE(c_->Picture2_1->caption()->text(), QStringLiteral("بحث"));
+    QCOMPARE(c_->Picture2_0->caption()->text(), QStringLiteral("إغلاق"));
     QCOMPARE(c_->Check1->text(), QStringLiteral("بحث بالحركات"));
     QCOMPARE(c_->Option1->text(), QStringLiteral("بحث في كل المصحف"));
     QCOMPARE(c_->Option2->text(), QStringLiteral("بحث في الجزء"));
@@ -220,7 +223,7 @@ void TestFindDialog::designState() {
 }
 
 void TestFindDialog::advancedToggle() {
-    const double perPixel = twipsPerPixel(find_);
+    const double perPixel = common::twipsPerPixel(find_);
     const auto innerHeight = [&] { return find_->height() * perPixel; };
     // Collapsed, the rows from 1680 down lie outside the dialog.
     QVERIFY(innerHeight() < 1680);
@@ -228,19 +231,19 @@ void TestFindDialog::advancedToggle() {
     const QImage collapsedFace = canvas(c_->Picture2_2);
     QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
     QCOMPARE(find_->Tag(), QStringLiteral("<<"));
-    QCOMPARE(find_->OuterHeight(), 3525.0);
+    QCOMPARE(find_->outerHeight(), 3525.0);
     QVERIFY(innerHeight() > 2520 + 315);
     QCOMPARE(find_->width() * perPixel, 5505.0);
     QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
     QCOMPARE(find_->Tag(), QStringLiteral(">>"));
-    QCOMPARE(find_->OuterHeight(), 1995.0);
+    QCOMPARE(find_->outerHeight(), 1995.0);
     QVERIFY(innerHeight() < 1680);
     // Each tag is printed on a fresh face, never over the other.
     QCOMPARE(canvas(c_->Picture2_2), collapsedFace);
 
     // The tag is printed in the middle of the toggle.
     const QRect ink =
-        difference(canvas(c_->Picture2_2), face(c_->Picture2_2, pictures::NormalButtonTexture()));
+        difference(canvas(c_->Picture2_2), face(c_->Picture2_2, pictures::normalButtonTexture()));
     QVERIFY(!ink.isEmpty());
     const QPoint centre = c_->Picture2_2->rect().center();
     QVERIFY2(qAbs(ink.center().x() - centre.x()) <= 2,
@@ -256,20 +259,20 @@ void TestFindDialog::activationResetsTheTag() {
     QVERIFY(showActive(*find_));
     // Still expanded, but the tag reads ">>" again.
     QCOMPARE(find_->Tag(), QStringLiteral(">>"));
-    QCOMPARE(find_->OuterHeight(), 3525.0);
+    QCOMPARE(find_->outerHeight(), 3525.0);
     QCOMPARE(QApplication::focusWidget(), c_->Text1);
     QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
     QCOMPARE(find_->Tag(), QStringLiteral("<<"));
-    QCOMPARE(find_->OuterHeight(), 3525.0);
+    QCOMPARE(find_->outerHeight(), 3525.0);
     QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
     QCOMPARE(find_->Tag(), QStringLiteral(">>"));
-    QCOMPARE(find_->OuterHeight(), 1995.0);
+    QCOMPARE(find_->outerHeight(), 1995.0);
 }
 
 void TestFindDialog::searchButtonFollowsTheText() {
     PictureButton* button = c_->Picture2_1;
-    const QImage background = face(button, pictures::BackgroundTexture());
-    const QImage normal = face(button, pictures::NormalButtonTexture());
+    const QImage background = face(button, pictures::backgroundTexture());
+    const QImage normal = face(button, pictures::normalButtonTexture());
     QVERIFY(!button->isEnabled());
     QCOMPARE(canvas(button), background);
     typeText(c_->Text1, QStringLiteral("ب"));
@@ -280,19 +283,19 @@ void TestFindDialog::searchButtonFollowsTheText() {
     QCOMPARE(canvas(button), background);
     // A disabled button takes no click: no search runs.
     QTest::mouseClick(button, Qt::LeftButton);
-    QTest::mouseClick(button->Caption(), Qt::LeftButton);
+    QTest::mouseClick(button->caption(), Qt::LeftButton);
     QCOMPARE(c_->Label4->text(), QString());
-    QVERIFY(!QFile::exists(ResultsFilePath()));
+    QVERIFY(!QFile::exists(resultsFilePath()));
 }
 
 void TestFindDialog::enterOnlyWithText() {
     QTest::keyClick(c_->Text1, Qt::Key_Return);
     QCOMPARE(c_->Label4->text(), QString());
-    QVERIFY(!QFile::exists(ResultsFilePath()));
+    QVERIFY(!QFile::exists(resultsFilePath()));
     typeText(c_->Text1, QStringLiteral("قنطار"));
     QTest::keyClick(c_->Text1, Qt::Key_Return);
     QCOMPARE(c_->Label4->text(), QStringLiteral("نتائج البحث 2"));
-    QCOMPARE(form1_->Controls().List1->count(), 2);
+    QCOMPARE(form1_->controls().List1->count(), 2);
 }
 
 void TestFindDialog::diacriticsBoxSetsTheModeAtOnce() {
@@ -303,10 +306,10 @@ void TestFindDialog::diacriticsBoxSetsTheModeAtOnce() {
     // Closed and shown again: the box is unchecked, the mode stays.
     find_->close();
     QTRY_VERIFY(find_.isNull());
-    find_ = form1_->ShowFindDialog();
-    c_ = &find_->Controls();
+    find_ = form1_->showFindDialog();
+    c_ = &find_->controls();
     QVERIFY(!c_->Check1->isChecked());
-    QCOMPARE(find_->OuterHeight(), 1995.0);
+    QCOMPARE(find_->outerHeight(), 1995.0);
     QCOMPARE(int(DiacriticsMode), 1);
     QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
     QTest::mouseClick(c_->Check1, Qt::LeftButton);
@@ -357,23 +360,23 @@ void TestFindDialog::hover() {
     PictureButton* close = c_->Picture2_0;
     PictureBox* toggle = c_->Picture2_2;
     moveOver(close);
-    QCOMPARE(close->BorderStyle(), 1);
-    QCOMPARE(canvas(close), face(close, pictures::HotButtonTexture()));
+    QCOMPARE(close->borderStyle(), 1);
+    QCOMPARE(canvas(close), face(close, pictures::hotButtonTexture()));
     // Straight onto the toggle: both stay highlighted.
     moveOver(toggle);
-    QCOMPARE(close->BorderStyle(), 1);
-    QCOMPARE(toggle->BorderStyle(), 1);
+    QCOMPARE(close->borderStyle(), 1);
+    QCOMPARE(toggle->borderStyle(), 1);
     // Labels and boxes are not the surface.
     moveOver(c_->Label1);
-    QCOMPARE(close->BorderStyle(), 1);
+    QCOMPARE(close->borderStyle(), 1);
     // The backdrop counts as surface.
     QTest::mouseMove(find_, c_->Shape1->geometry().center());
     moveOver(find_);
-    QCOMPARE(close->BorderStyle(), 0);
-    QCOMPARE(toggle->BorderStyle(), 0);
-    QCOMPARE(canvas(close), face(close, pictures::NormalButtonTexture()));
+    QCOMPARE(close->borderStyle(), 0);
+    QCOMPARE(toggle->borderStyle(), 0);
+    QCOMPARE(canvas(close), face(close, pictures::normalButtonTexture()));
     // The tag is printed again over the normal face.
-    QVERIFY(!difference(canvas(toggle), face(toggle, pictures::NormalButtonTexture())).isEmpty());
+    QVERIFY(!difference(canvas(toggle), face(toggle, pictures::normalButtonTexture())).isEmpty());
 }
 
 void TestFindDialog::searches_data() {
@@ -440,7 +443,7 @@ void TestFindDialog::searches() {
         wanted.Combo2 = first;
         wanted.Combo3 = last;
     }
-    const SearchRequest request = find_->Request();
+    const SearchRequest request = find_->request();
     QCOMPARE(request.Scope, scope);
     QCOMPARE(request.Text1, word);
     QCOMPARE(request.Check1, wanted.Check1);
@@ -448,17 +451,17 @@ void TestFindDialog::searches() {
     // A row with a selection expects hits: it cannot pass by finding none.
     QCOMPARE(expected.isEmpty(), selected.isEmpty());
     checkResults(expected);
-    QCOMPARE(c_->Picture1->Count(), 6236);
+    QCOMPARE(c_->Picture1->count(), 6236);
 
-    const ResultsControls& r = form1_->Controls();
+    const ResultsControls& r = form1_->controls();
     if (expected.isEmpty()) {
-        QCOMPARE(r.Text1->Text(), QString());
+        QCOMPARE(r.Text1->text(), QString());
         QCOMPARE(r.lab[0]->text(), QString());
         return;
     }
     const VerseRecord& hit = expected.first();
     QCOMPARE(r.List1->currentRow(), 0);
-    QVERIFY(r.Text1->Text().contains(hit.AyahText));
+    QVERIFY(r.Text1->text().contains(hit.AyahText));
     QCOMPARE(r.Text1->textCursor().selectedText(), selected);
     QCOMPARE(r.Label2->text(), diacritics ? QString() : QStringLiteral("  ") + entryText(hit));
     QCOMPARE(form1_->focusWidget(), r.Text1);
@@ -467,12 +470,12 @@ void TestFindDialog::searches() {
 void TestFindDialog::twoSearchesInARow() {
     type(QStringLiteral("موسى"));
     search();
-    QCOMPARE(form1_->Controls().List1->count(), 131);
+    QCOMPARE(form1_->controls().List1->count(), 131);
     type(QStringLiteral("يوسف"));
     search();
     const QList<VerseRecord> expected = expectedHits({QStringLiteral("يوسف")});
     checkResults(expected);
-    QVERIFY(form1_->Controls().Text1->Text().contains(expected.first().AyahText));
+    QVERIFY(form1_->controls().Text1->text().contains(expected.first().AyahText));
     QCOMPARE(SearchWord, QStringLiteral("يوسف"));
 }
 
@@ -483,17 +486,17 @@ void TestFindDialog::noHits() {
     search();
     checkResults({});
     QCOMPARE(c_->Label4->text(), QStringLiteral("نتائج البحث 0"));
-    QCOMPARE(QFileInfo(ResultsFilePath()).size(), 0);
-    QCOMPARE(form1_->Controls().Text1->Text(), QString());
-    QCOMPARE(form1_->Controls().Label2->text(), QString());
+    QCOMPARE(QFileInfo(resultsFilePath()).size(), 0);
+    QCOMPARE(form1_->controls().Text1->text(), QString());
+    QCOMPARE(form1_->controls().Label2->text(), QString());
 }
 
 void TestFindDialog::resultsLocationNotWritable() {
     type(QStringLiteral("موسى"));
     search();
-    QCOMPARE(form1_->Controls().List1->count(), 131);
-    QFile::remove(ResultsFilePath());
-    QVERIFY(QDir().mkpath(ResultsFilePath() + QStringLiteral("/taken")));
+    QCOMPARE(form1_->controls().List1->count(), 131);
+    QFile::remove(resultsFilePath());
+    QVERIFY(QDir().mkpath(resultsFilePath() + QStringLiteral("/taken")));
     MessageBoxWatcher boxes;
     type(QStringLiteral("يوسف"));
     search();
@@ -502,18 +505,18 @@ void TestFindDialog::resultsLocationNotWritable() {
     QCOMPARE(boxes.seen().first().text, kResultsNotSavedText);
     QCOMPARE(boxes.seen().first().icon, QMessageBox::NoIcon);
     QCOMPARE(c_->Label4->text(), kResultsNotSavedText);
-    QCOMPARE(form1_->Controls().List1->count(), 0);
-    QCOMPARE(form1_->Controls().List2->count(), 0);
-    QCOMPARE(form1_->Controls().Text1->Text(), QString());
+    QCOMPARE(form1_->controls().List1->count(), 0);
+    QCOMPARE(form1_->controls().List2->count(), 0);
+    QCOMPARE(form1_->controls().Text1->text(), QString());
     QVERIFY(c_->Picture2_0->isEnabled());
     QCOMPARE(find_->cursor().shape(), Qt::ArrowCursor);
-    QVERIFY(!WordSearchRunning());
+    QVERIFY(!wordSearchRunning());
 }
 
 void TestFindDialog::failedWriteKeepsTheOldHits() {
     type(QStringLiteral("موسى"));
     search();
-    const QByteArray old = fileBytes(ResultsFilePath());
+    const QByteArray old = fileBytes(resultsFilePath());
     MessageBoxWatcher boxes;
     {
         const FileSizeLimit limit(60 * 1000);
@@ -522,8 +525,8 @@ void TestFindDialog::failedWriteKeepsTheOldHits() {
     }
     QCOMPARE(boxes.seen().size(), 1);
     // The old hits are still in the file but are not listed as new ones.
-    QCOMPARE(fileBytes(ResultsFilePath()), old);
-    QCOMPARE(form1_->Controls().List1->count(), 0);
+    QCOMPARE(fileBytes(resultsFilePath()), old);
+    QCOMPARE(form1_->controls().List1->count(), 0);
     QCOMPARE(c_->Label4->text(), kResultsNotSavedText);
 }
 
@@ -537,15 +540,15 @@ void TestFindDialog::duringASearch_data() {
 void TestFindDialog::duringASearch() {
     QFETCH(bool, diacritics);
     QFETCH(QString, status);
-    const ResultsControls& r = form1_->Controls();
+    const ResultsControls& r = form1_->controls();
     // The copy command of the menu confirms with a message box.
     MessageBoxWatcher boxes;
     int copies = 0;
-    form1_->ConnectCommand(form1_->Menu().coa, [&copies] { ++copies; });
+    form1_->connectCommand(form1_->menu().coa, [&copies] { ++copies; });
     type(QStringLiteral("يوسف"));
     search();
     QVERIFY(r.List1->count() > 3);
-    const QString shown = r.Text1->Text();
+    const QString shown = r.Text1->text();
 
     if (diacritics) {
         QTest::mouseClick(c_->Picture2_2, Qt::LeftButton);
@@ -560,7 +563,7 @@ void TestFindDialog::duringASearch() {
     QTimer meddler;
     meddler.setInterval(0);
     connect(&meddler, &QTimer::timeout, [&] {
-        if (!WordSearchRunning())
+        if (!wordSearchRunning())
             return;
         ++firings;
         if (firings == 1) {
@@ -568,7 +571,7 @@ void TestFindDialog::duringASearch() {
             const QRect entry = r.List1->visualItemRect(r.List1->item(3));
             QTest::mouseClick(r.List1->viewport(), Qt::LeftButton, {}, entry.center());
             QCOMPARE(r.List1->currentRow(), 0);
-            QCOMPARE(r.Text1->Text(), shown);
+            QCOMPARE(r.Text1->text(), shown);
         }
         if (firings == 2000) {
             // The status line follows at the screen's pace.
@@ -576,13 +579,13 @@ void TestFindDialog::duringASearch() {
             statusSeen = c_->Label4->text();
             closeEnabled = c_->Picture2_0->isEnabled();
             pointer = find_->cursor().shape();
-            progressSeen = c_->Picture1->Count();
+            progressSeen = c_->Picture1->count();
             // Another search, by Enter and by the button, a copy command and
             // closing the dialog: all ignored.
             c_->Text1->setText(QStringLiteral("الله"));
             QTest::keyClick(c_->Text1, Qt::Key_Return);
             QTest::mouseClick(c_->Picture2_1, Qt::LeftButton);
-            form1_->Menu().coa->trigger();
+            form1_->menu().coa->trigger();
             find_->close();
         }
     });
@@ -605,10 +608,10 @@ void TestFindDialog::duringASearch() {
     SearchRequest request{QStringLiteral("موسى")};
     request.Check1 = diacritics ? 1 : 0;
     checkResults(expectedHits(request));
-    QVERIFY(r.Text1->Text() != shown);
+    QVERIFY(r.Text1->text() != shown);
     QCOMPARE(r.List1->currentRow(), 0);
     QVERIFY(boxes.seen().isEmpty());
-    form1_->Menu().coa->trigger();
+    form1_->menu().coa->trigger();
     QCOMPARE(copies, 1);
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().first().title, QStringLiteral("Orvanta"));
@@ -618,15 +621,15 @@ void TestFindDialog::fromTheMenu() {
     find_->close();
     QTRY_VERIFY(find_.isNull());
     QVERIFY(showActive(*form1_));
-    form1_->Menu().fik->trigger();
-    find_ = form1_->FindDialogShown();
+    form1_->menu().fik->trigger();
+    find_ = form1_->findDialogShown();
     QVERIFY(find_);
     QVERIFY(QTest::qWaitForWindowActive(find_));
     QCOMPARE(find_->parentWidget(), form1_.get());
-    QCOMPARE(find_->Controls().Text1->text(), QString());
+    QCOMPARE(find_->controls().Text1->text(), QString());
     // Shown again while open: the same dialog.
-    form1_->Menu().fik->trigger();
-    QCOMPARE(form1_->FindDialogShown(), find_.data());
+    form1_->menu().fik->trigger();
+    QCOMPARE(form1_->findDialogShown(), find_.data());
 }
 
 QTEST_MAIN(TestFindDialog)

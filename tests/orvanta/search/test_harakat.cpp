@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 class TestHarakat : public QObject {
     Q_OBJECT
 private slots:
@@ -55,7 +57,7 @@ void TestHarakat::bareSearchWord_data() {
 
 void TestHarakat::bareSearchWord() {
     QFETCH(QString, typed);
-    QTEST(BareSearchWord(typed), "stored");
+    QTEST(orvanta::bareSearchWord(typed), "stored");
 }
 
 void TestHarakat::bareText() {

@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 class TestMatchingWalk : public QObject {
     Q_OBJECT
 private slots:
@@ -56,8 +58,8 @@ void TestMatchingWalk::walk() {
     QFETCH(QString, word);
     QFETCH(QString, h);
     QFETCH(QString, selected);
-    QCOMPARE(MatchingWalk(verse, word), h);
-    const std::optional<TextSpan> span = SelectionSpan(verse, h);
+    QCOMPARE(matchingWalk(verse, word), h);
+    const std::optional<TextSpan> span = orvanta::selectionSpan(verse, h);
     QVERIFY(span);
     QCOMPARE(verse.mid(span->start, span->length), selected);
 }
@@ -90,7 +92,7 @@ void TestMatchingWalk::selectionSpan() {
     QFETCH(QString, h);
     QFETCH(qsizetype, start);
     QFETCH(qsizetype, length);
-    const std::optional<TextSpan> span = SelectionSpan(verse, h);
+    const std::optional<TextSpan> span = orvanta::selectionSpan(verse, h);
     if (start < 0) {
         QVERIFY(!span);
         return;

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 VerseRecord record(const QString& id) {
@@ -42,11 +44,12 @@ void TestResultsFileWriter::linesAsRead() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("find"));
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(path));
-    QVERIFY(writer.Append(record(QStringLiteral("7"))));
-    QVERIFY(writer.Append(record(QStringLiteral("07"))));
-    QVERIFY(writer.Commit());
-    const QByteArray one = cp1256::encode(u"2\r\n3\r\n4\r\nذَلِكَ الكِتابُ\r\n1\r\nتفسير | أول\r\n\r\n");
+    QVERIFY(writer.open(path));
+    QVERIFY(writer.append(record(QStringLiteral("7"))));
+    QVERIFY(writer.append(record(QStringLiteral("07"))));
+    QVERIFY(writer.commit());
+    const QByteArray one =
+        common::cp1256::encode(u"2\r\n3\r\n4\r\nذَلِكَ الكِتابُ\r\n1\r\nتفسير | أول\r\n\r\n");
     QCOMPARE(fileBytes(path), "7\r\n" + one + "07\r\n" + one);
     QCOMPARE(readRecords(path), (QList<VerseRecord>{record("7"), record("07")}));
 }
@@ -56,8 +59,8 @@ void TestResultsFileWriter::emptyWhenNoHits() {
     const QString path = dir.filePath(QStringLiteral("find"));
     writeOld(path, "old hits\r\n");
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(path));
-    QVERIFY(writer.Commit());
+    QVERIFY(writer.open(path));
+    QVERIFY(writer.commit());
     QVERIFY(QFile::exists(path));
     QCOMPARE(QFileInfo(path).size(), 0);
 }
@@ -66,9 +69,9 @@ void TestResultsFileWriter::folderMade() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("a/b/find"));
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(path));
-    QVERIFY(writer.Append(record(QStringLiteral("1"))));
-    QVERIFY(writer.Commit());
+    QVERIFY(writer.open(path));
+    QVERIFY(writer.append(record(QStringLiteral("1"))));
+    QVERIFY(writer.commit());
     QCOMPARE(readRecords(path).size(), 1);
 }
 
@@ -77,11 +80,11 @@ void TestResultsFileWriter::oldFileKeptUntilCommit() {
     const QString path = dir.filePath(QStringLiteral("find"));
     writeOld(path, "old\r\n");
     ResultsFileWriter writer;
-    QVERIFY(writer.Open(path));
+    QVERIFY(writer.open(path));
     for (int i = 0; i < 2000; ++i)
-        QVERIFY(writer.Append(record(QString::number(i))));
+        QVERIFY(writer.append(record(QString::number(i))));
     QCOMPARE(fileBytes(path), QByteArray("old\r\n"));
-    QVERIFY(writer.Commit());
+    QVERIFY(writer.commit());
     QCOMPARE(readRecords(path).size(), 2000);
     // No temporary file is left beside it.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("find")});
@@ -90,17 +93,17 @@ void TestResultsFileWriter::oldFileKeptUntilCommit() {
 void TestResultsFileWriter::failedWriteKeepsOldFile() {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("find"));
-    const QByteArray old = cp1256::encode(u"1\r\n1\r\n1\r\n1\r\nبِسمِ\r\n1\r\n\r\n\r\n");
+    const QByteArray old = common::cp1256::encode(u"1\r\n1\r\n1\r\n1\r\nبِسمِ\r\n1\r\n\r\n\r\n");
     writeOld(path, old);
     {
         const FileSizeLimit limit(100 * 1000);
         ResultsFileWriter writer;
-        QVERIFY(writer.Open(path));
+        QVERIFY(writer.open(path));
         bool appended = true;
         for (int i = 0; i < 3000 && appended; ++i)
-            appended = writer.Append(record(QString::number(i)));
-        QVERIFY(!writer.Commit());
-        QVERIFY(!writer.Append(record(QStringLiteral("late"))));
+            appended = writer.append(record(QString::number(i)));
+        QVERIFY(!writer.commit());
+        QVERIFY(!writer.append(record(QStringLiteral("late"))));
     }
     QCOMPARE(fileBytes(path), old);
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("find")});
@@ -111,9 +114,9 @@ void TestResultsFileWriter::pathThatIsAFolder() {
     const QString path = dir.filePath(QStringLiteral("find"));
     QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
     ResultsFileWriter writer;
-    QVERIFY(!writer.Open(path));
-    QVERIFY(!writer.Append(record(QStringLiteral("1"))));
-    QVERIFY(!writer.Commit());
+    QVERIFY(!writer.open(path));
+    QVERIFY(!writer.append(record(QStringLiteral("1"))));
+    QVERIFY(!writer.commit());
     QVERIFY(QFileInfo(path).isDir());
 }
 

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace orvanta;
+
 namespace {
 
 // Real verses with tafsir texts of their own; the last one has no second
@@ -43,11 +45,11 @@ QList<VerseRecord> fixtureHits() {
 
 void writeResults(const QList<VerseRecord>& hits) {
     ResultsFileWriter writer;
-    if (!writer.Open(ResultsFilePath()))
+    if (!writer.open(resultsFilePath()))
         qFatal("cannot write the results file");
     for (const VerseRecord& v : hits)
-        writer.Append(v);
-    writer.Commit();
+        writer.append(v);
+    writer.commit();
 }
 
 } // namespace
@@ -87,17 +89,17 @@ private:
 
 void TestResultsWindow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    InstallFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
 }
 
 void TestResultsWindow::init() {
     writeFontFile({});
-    QFile::remove(ResultsFilePath());
+    QFile::remove(resultsFilePath());
     SearchWord.clear();
     DiacriticsMode = 0;
     window_ = std::make_unique<ResultsWindow>();
-    c_ = &window_->Controls();
+    c_ = &window_->controls();
 }
 
 void TestResultsWindow::cleanup() {
@@ -107,8 +109,8 @@ void TestResultsWindow::cleanup() {
 
 void TestResultsWindow::fill(const QList<VerseRecord>& hits) {
     writeResults(hits);
-    const ResultEntries entries = ReadResultEntries(ResultsFilePath());
-    window_->AddResults(entries.texts, entries.verseIds);
+    const ResultEntries entries = readResultEntries(resultsFilePath());
+    window_->addResults(entries.texts, entries.verseIds);
 }
 
 void TestResultsWindow::controls() {
@@ -133,15 +135,15 @@ void TestResultsWindow::controls() {
     QCOMPARE(c_->Pic[0]->toolTip(), QStringLiteral("تفسير الجلالين"));
     QCOMPARE(c_->Pic[1]->toolTip(), QStringLiteral("التفسير الميسر"));
     QVERIFY(c_->Text1->isReadOnly());
-    QCOMPARE(window_->BackgroundTexture().size(), QSize(50, 50));
+    QCOMPARE(window_->backgroundTexture().size(), QSize(50, 50));
     // The facts stand right to left: name, place, verses, words, letters,
     // order of revelation.
     const int order[] = {0, 5, 1, 3, 4, 2};
     for (int i = 1; i < 6; ++i)
-        QVERIFY(twipsGeometry(c_->lab[order[i]]).left() <
-                twipsGeometry(c_->lab[order[i - 1]]).left());
-    QCOMPARE(twipsGeometry(c_->lab[0]).left(), 5160.0);
-    QCOMPARE(twipsGeometry(c_->lab[2]).left(), 360.0);
+        QVERIFY(common::twipsGeometry(c_->lab[order[i]]).left() <
+                common::twipsGeometry(c_->lab[order[i - 1]]).left());
+    QCOMPARE(common::twipsGeometry(c_->lab[0]).left(), 5160.0);
+    QCOMPARE(common::twipsGeometry(c_->lab[2]).left(), 360.0);
 }
 
 void TestResultsWindow::menu_data() {
@@ -214,11 +216,11 @@ void TestResultsWindow::menu() {
 
 void TestResultsWindow::layoutAtDesignSize() {
     QVERIFY(showActive(*window_));
-    window_->ResizeInner(12000, 8000);
-    window_->ResizeInner(8580, 6135);
+    window_->resizeInner(12000, 8000);
+    window_->resizeInner(8580, 6135);
     QCOMPARE(window_->ScaleWidth(), 8580.0);
     QCOMPARE(window_->ScaleHeight(), 6135.0);
-    const auto rect = [](const QWidget* w) { return twipsGeometry(w); };
+    const auto rect = [](const QWidget* w) { return common::twipsGeometry(w); };
     QCOMPARE(rect(c_->Picture10), QRectF(50, 2305, 6179, 2850));
     QCOMPARE(rect(c_->List1), QRectF(6235, 0, 2295, 6129));
     QCOMPARE(rect(c_->Text1), QRectF(50, 0, 6179, 2285));
@@ -257,14 +259,14 @@ void TestResultsWindow::layoutThresholds_data() {
 void TestResultsWindow::layoutThresholds() {
     QFETCH(QSizeF, inner);
     QVERIFY(showActive(*window_));
-    window_->ResizeInner(8580, 6135);
-    window_->ResizeInner(inner.width(), inner.height());
+    window_->resizeInner(8580, 6135);
+    window_->resizeInner(inner.width(), inner.height());
     QCOMPARE(window_->ScaleWidth(), inner.width());
     QCOMPARE(window_->ScaleHeight(), inner.height());
-    QTEST(twipsGeometry(c_->Picture10), "picture10");
-    QTEST(twipsGeometry(c_->List1), "list1");
-    QTEST(twipsGeometry(c_->Text1), "text1");
-    QTEST(twipsGeometry(c_->Picture2), "picture2");
+    QTEST(common::twipsGeometry(c_->Picture10), "picture10");
+    QTEST(common::twipsGeometry(c_->List1), "list1");
+    QTEST(common::twipsGeometry(c_->Text1), "text1");
+    QTEST(common::twipsGeometry(c_->Picture2), "picture2");
 }
 
 void TestResultsWindow::displayFontOnResize() {
@@ -275,15 +277,15 @@ void TestResultsWindow::displayFontOnResize() {
     // The settings are read again on every resize; a failing bold step is
     // skipped and the name and size stay.
     writeFontFile({"Traditional Arabic", "22", "Yes"});
-    window_->ResizeInner(9000, 6500);
+    window_->resizeInner(9000, 6500);
     QCOMPARE(c_->Text1->font().family(), QStringLiteral("Traditional Arabic"));
     QCOMPARE(c_->Text1->font().pointSizeF(), 22.0);
     QVERIFY(c_->Text1->font().bold());
     // Below the least width the handler stops before the font.
     writeFontFile({"Andalus", "18", "False"});
-    window_->ResizeInner(2400, 6500);
+    window_->resizeInner(2400, 6500);
     QCOMPARE(c_->Text1->font().family(), QStringLiteral("Traditional Arabic"));
-    window_->ResizeInner(9000, 6500);
+    window_->resizeInner(9000, 6500);
     QCOMPARE(c_->Text1->font().family(), QStringLiteral("Andalus"));
     QCOMPARE(c_->Text1->font().pointSizeF(), 18.0);
     QVERIFY(!c_->Text1->font().bold());
@@ -326,10 +328,10 @@ void TestResultsWindow::showFoundVerse() {
 
     const VerseRecord& v = hits[row];
     const QString name = surahName(v);
-    QCOMPARE(c_->Text1->Text(),
+    QCOMPARE(c_->Text1->text(),
              QStringLiteral(" {") + v.AyahText + QStringLiteral(" }") + name + v.AyahNo);
-    QCOMPARE(c_->Text2[0]->Text(), v.Tafsir1);
-    QCOMPARE(c_->Text2[1]->Text(), v.Tafsir2);
+    QCOMPARE(c_->Text2[0]->text(), v.Tafsir1);
+    QCOMPARE(c_->Text2[1]->text(), v.Tafsir2);
     const SurahRow* facts = surahRow(v.SurahNo.toInt());
     QCOMPARE(c_->lab[0]->text(), name);
     QCOMPARE(c_->lab[5]->text(), facts->medinan ? QStringLiteral("مدنية") : QStringLiteral("مكية"));
@@ -344,7 +346,7 @@ void TestResultsWindow::showFoundVerse() {
     QCOMPARE(c_->Text1->textCursor().selectedText(), selected);
     if (!selected.isEmpty())
         QCOMPARE(c_->Text1->textCursor().selectionStart(),
-                 c_->Text1->Text().indexOf(selected.left(selected.size() - 1)));
+                 c_->Text1->text().indexOf(selected.left(selected.size() - 1)));
     QCOMPARE(c_->Label2->text(),
              label2 ? QStringLiteral("  ") + c_->List1->item(row)->text() : QString());
     QCOMPARE(c_->List2->currentRow(), row);
@@ -374,10 +376,10 @@ void TestResultsWindow::clickAndKeysShowTheEntry() {
     const QRect third = list->visualItemRect(list->item(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(list->currentRow(), 2);
-    QVERIFY(c_->Text1->Text().contains(hits[2].AyahText));
+    QVERIFY(c_->Text1->text().contains(hits[2].AyahText));
     list->setFocus();
     QTest::keyClick(list, Qt::Key_Down);
-    QVERIFY(c_->Text1->Text().contains(hits[3].AyahText));
+    QVERIFY(c_->Text1->text().contains(hits[3].AyahText));
     QCOMPARE(c_->lab[0]->text(), surahName(hits[3]));
 }
 
@@ -393,7 +395,7 @@ void TestResultsWindow::tafsirTabs() {
     // The title follows the visible pane when the next hit is shown.
     c_->List1->setCurrentRow(2);
     QCOMPARE(c_->Label1->text(), QStringLiteral("التفسير الميسر"));
-    QCOMPARE(c_->Text2[1]->Text(), hits[2].Tafsir2);
+    QCOMPARE(c_->Text2[1]->text(), hits[2].Tafsir2);
     // An empty second tafsir: the empty pane, no title.
     c_->List1->setCurrentRow(4);
     QTest::mouseClick(c_->Pic[1], Qt::LeftButton);
@@ -432,25 +434,25 @@ void TestResultsWindow::resultsFileVanished() {
     fill(fixtureHits());
     QVERIFY(showActive(*window_));
     c_->List1->setCurrentRow(1);
-    QVERIFY(!c_->Text1->Text().isEmpty());
-    QVERIFY(QFile::remove(ResultsFilePath()));
+    QVERIFY(!c_->Text1->text().isEmpty());
+    QVERIFY(QFile::remove(resultsFilePath()));
     c_->List1->setCurrentRow(2);
-    QCOMPARE(c_->Text1->Text(), QString());
-    QCOMPARE(c_->Text2[0]->Text(), QString());
+    QCOMPARE(c_->Text1->text(), QString());
+    QCOMPARE(c_->Text2[0]->text(), QString());
     QCOMPARE(c_->lab[0]->text(), QString());
     QVERIFY(!c_->Text1->textCursor().hasSelection());
     QCOMPARE(QApplication::focusWidget(), c_->Text1);
 }
 
 void TestResultsWindow::exitItemDisabledOnActivation() {
-    window_->Menu().en->setEnabled(true);
+    window_->menu().en->setEnabled(true);
     QVERIFY(showActive(*window_));
-    QVERIFY(!window_->Menu().en->isEnabled());
+    QVERIFY(!window_->menu().en->isEnabled());
     QWidget other;
     QVERIFY(showActive(other));
-    window_->Menu().en->setEnabled(true);
+    window_->menu().en->setEnabled(true);
     QVERIFY(showActive(*window_));
-    QVERIFY(!window_->Menu().en->isEnabled());
+    QVERIFY(!window_->menu().en->isEnabled());
 }
 
 void TestResultsWindow::closingEndsTheProgram_data() {
@@ -466,7 +468,7 @@ void TestResultsWindow::closingEndsTheProgram() {
     QWidget browser;
     browser.show();
     QVERIFY(showActive(*window_));
-    window_->Menu().en->setEnabled(exitEnabled);
+    window_->menu().en->setEnabled(exitEnabled);
     // A call queued on giveUp is dropped with it, should the loop be left
     // before it runs.
     QObject giveUp;
@@ -486,7 +488,7 @@ void TestResultsWindow::connectedCommand() {
     int runs = 0;
     QAction item;
     item.setEnabled(false);
-    window_->ConnectCommand(&item, [&runs] { ++runs; });
+    window_->connectCommand(&item, [&runs] { ++runs; });
     QVERIFY(item.isEnabled());
     item.trigger();
     QCOMPARE(runs, 1);
@@ -495,9 +497,9 @@ void TestResultsWindow::connectedCommand() {
 void TestResultsWindow::fontDialogFromTheMenu() {
     QVERIFY(showActive(*window_));
     TextBox browserText1;
-    window_->SetBrowserVerseBox(&browserText1);
+    window_->setBrowserVerseBox(&browserText1);
     writeFontFile({"Andalus", "19", "True"});
-    window_->Menu().tnsek->trigger();
+    window_->menu().tnsek->trigger();
     auto* dialog = window_->findChild<FontDialog*>(QStringLiteral("tnsek_1"));
     QVERIFY(dialog);
     QCOMPARE(dialog->parentWidget(), window_.get());
@@ -509,7 +511,7 @@ void TestResultsWindow::fontDialogFromTheMenu() {
         QCOMPARE(box->font().pointSizeF(), 19.0);
     }
     // Chosen again while open: the same dialog.
-    window_->Menu().tnsek->trigger();
+    window_->menu().tnsek->trigger();
     QCOMPARE(window_->findChildren<FontDialog*>().size(), 1);
 }
 

@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 class TestSearchProgressBox : public QObject {
     Q_OBJECT
 private slots:
@@ -22,7 +24,7 @@ void TestSearchProgressBox::init() {
     dialog_ = std::make_unique<QWidget>();
     dialog_->resize(400, 200);
     box_ = new SearchProgressBox(dialog_.get());
-    setTwipsGeometry(box_, {840, 1200, 4455, 135});
+    common::setTwipsGeometry(box_, {840, 1200, 4455, 135});
     dialog_->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog_.get()));
 }
@@ -41,13 +43,13 @@ void TestSearchProgressBox::barWidth_data() {
 void TestSearchProgressBox::barWidth() {
     QFETCH(int, count);
     box_->DrawSearchProgress(count);
-    QCOMPARE(box_->Count(), count);
+    QCOMPARE(box_->count(), count);
     const QImage image = box_->grab().toImage();
     const int width = image.width();
     // The box is 6236 units wide; the bar reaches count + 0.5 of them.
     const double filled = (count + 0.5) * width / 6236.0;
-    QCOMPARE(box_->FilledWidth(count), filled);
-    const QColor back = box_->BackColor();
+    QCOMPARE(box_->filledWidth(count), filled);
+    const QColor back = box_->backColor();
     const int y = image.height() / 2;
     const QColor bar = image.pixelColor(0, y);
     QVERIFY(bar != back);
@@ -71,7 +73,7 @@ void TestSearchProgressBox::drawnAtTheScreensPace() {
     const int before = counter.paints;
     QTRY_VERIFY(counter.paints > before);
     const QImage image = box_->grab().toImage();
-    QVERIFY(image.pixelColor(image.width() - 1, 2) != box_->BackColor());
+    QVERIFY(image.pixelColor(image.width() - 1, 2) != box_->backColor());
 }
 
 QTEST_MAIN(TestSearchProgressBox)

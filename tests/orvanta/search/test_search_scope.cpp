@@ -3,6 +3,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 class TestSearchScope : public QObject {
     Q_OBJECT
 private slots:

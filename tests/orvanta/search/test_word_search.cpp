@@ -9,6 +9,8 @@
 #include <QTest>
 #include <functional>
 
+using namespace orvanta;
+
 namespace {
 
 // Writes down everything a search asks of its windows.
@@ -23,32 +25,32 @@ public:
     QString reported;
     std::function<void()> onYield;
 
-    void YieldToEvents() override {
+    void yieldToEvents() override {
         ++yields;
         if (onYield)
             onYield();
     }
-    void PrepareWindows() override { calls << QStringLiteral("prepare"); }
+    void prepareWindows() override { calls << QStringLiteral("prepare"); }
     void DrawSearchProgress(int count) override { progress << count; }
-    void ShowHitCount(int count) override { ShowStatus(SearchResultsText(count)); }
-    void ShowStatus(const QString& text) override {
+    void showHitCount(int count) override { showStatus(searchResultsText(count)); }
+    void showStatus(const QString& text) override {
         statuses << text;
         if (calls.isEmpty() || calls.last() != QStringLiteral("status"))
             calls << QStringLiteral("status");
     }
-    void ClearLists() override {
+    void clearLists() override {
         calls << QStringLiteral("clear");
         texts.clear();
         ids.clear();
     }
-    void AddHits(const QStringList& t, const QStringList& i) override {
+    void addHits(const QStringList& t, const QStringList& i) override {
         calls << QStringLiteral("add");
         texts << t;
         ids << i;
     }
-    void ShowFirstHit() override { calls << QStringLiteral("first"); }
-    void RestoreDialog() override { calls << QStringLiteral("restore"); }
-    void ReportNotSaved(const QString& text) override {
+    void showFirstHit() override { calls << QStringLiteral("first"); }
+    void restoreDialog() override { calls << QStringLiteral("restore"); }
+    void reportNotSaved(const QString& text) override {
         calls << QStringLiteral("report");
         reported = text;
     }
@@ -127,7 +129,7 @@ void TestWordSearch::searches() {
         QVERIFY(!expected.isEmpty());
 
     RecordingSurface surface;
-    const SearchOutcome outcome = RunWordSearch(request, surface, builtVerseFile(), results_);
+    const SearchOutcome outcome = runWordSearch(request, surface, builtVerseFile(), results_);
     QCOMPARE(outcome.end, SearchEnd::Done);
     QCOMPARE(outcome.hits, expected.size());
 
@@ -152,8 +154,8 @@ void TestWordSearch::searches() {
 
     QStringList statuses{kSearchWaitText};
     for (int n = 1; live && n <= expected.size(); ++n)
-        statuses << SearchResultsText(n);
-    statuses << SearchResultsText(expected.size());
+        statuses << searchResultsText(n);
+    statuses << searchResultsText(expected.size());
     QCOMPARE(surface.statuses, statuses);
     QStringList calls{"prepare", "status", "clear"};
     if (live && !expected.isEmpty())
@@ -163,12 +165,12 @@ void TestWordSearch::searches() {
         calls << QStringLiteral("first");
     calls << QStringLiteral("status") << QStringLiteral("restore");
     QCOMPARE(surface.calls, calls);
-    QVERIFY(!WordSearchRunning());
+    QVERIFY(!wordSearchRunning());
 }
 
 void TestWordSearch::wordTwiceInOneVerse() {
     RecordingSurface surface;
-    RunWordSearch(request(QStringLiteral("الله")), surface, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("الله")), surface, builtVerseFile(), results_);
     const QSet<QString> unique(surface.ids.cbegin(), surface.ids.cend());
     QCOMPARE(unique.size(), surface.ids.size());
     // 2:80 names Allah three times and is listed once.
@@ -189,7 +191,7 @@ void TestWordSearch::noHits() {
     old.close();
     RecordingSurface surface;
     const SearchOutcome outcome =
-        RunWordSearch(request(QStringLiteral("qqq")), surface, builtVerseFile(), results_);
+        runWordSearch(request(QStringLiteral("qqq")), surface, builtVerseFile(), results_);
     QCOMPARE(outcome.end, SearchEnd::Done);
     QCOMPARE(outcome.hits, 0);
     QVERIFY(QFile::exists(results_));
@@ -201,10 +203,10 @@ void TestWordSearch::noHits() {
 
 void TestWordSearch::twoSearchesInARow() {
     RecordingSurface first;
-    RunWordSearch(request(QStringLiteral("موسى")), first, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("موسى")), first, builtVerseFile(), results_);
     QCOMPARE(first.ids.size(), 131);
     RecordingSurface second;
-    RunWordSearch(request(QStringLiteral("يوسف")), second, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("يوسف")), second, builtVerseFile(), results_);
     const QList<VerseRecord> expected = expectedHits(request(QStringLiteral("يوسف")));
     QCOMPARE(second.ids.size(), expected.size());
     QCOMPARE(readRecords(results_), expected);
@@ -214,12 +216,12 @@ void TestWordSearch::twoSearchesInARow() {
 void TestWordSearch::diacriticsModeOnlySetByADiacriticsSearch() {
     RecordingSurface surface;
     DiacriticsMode = 1;
-    RunWordSearch(request(QStringLiteral("سندس")), surface, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("سندس")), surface, builtVerseFile(), results_);
     QCOMPARE(int(DiacriticsMode), 1);
     DiacriticsMode = 0;
-    RunWordSearch(request(QStringLiteral("سندس")), surface, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("سندس")), surface, builtVerseFile(), results_);
     QCOMPARE(int(DiacriticsMode), 0);
-    RunWordSearch(request(QStringLiteral("سندس"), 1), surface, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("سندس"), 1), surface, builtVerseFile(), results_);
     QCOMPARE(int(DiacriticsMode), 1);
 }
 
@@ -229,28 +231,28 @@ void TestWordSearch::searchDuringASearchIsIgnored() {
     int tries = 0;
     QList<SearchEnd> innerEnds;
     outer.onYield = [&] {
-        QVERIFY(WordSearchRunning());
+        QVERIFY(wordSearchRunning());
         // A second search in the middle of the scan.
         if (++tries == 3000)
-            innerEnds << RunWordSearch(request(QStringLiteral("الله")), inner, builtVerseFile(),
+            innerEnds << runWordSearch(request(QStringLiteral("الله")), inner, builtVerseFile(),
                                        results_)
                              .end;
     };
     const SearchOutcome outcome =
-        RunWordSearch(request(QStringLiteral("موسى")), outer, builtVerseFile(), results_);
+        runWordSearch(request(QStringLiteral("موسى")), outer, builtVerseFile(), results_);
     QCOMPARE(innerEnds, QList<SearchEnd>{SearchEnd::Ignored});
     QVERIFY(inner.calls.isEmpty());
     QCOMPARE(inner.yields, 0);
     QCOMPARE(outcome.hits, 131);
     QCOMPARE(readRecords(results_), expectedHits(request(QStringLiteral("موسى"))));
-    QVERIFY(!WordSearchRunning());
+    QVERIFY(!wordSearchRunning());
 }
 
 void TestWordSearch::resultsLocationNotWritable() {
     QVERIFY(QDir().mkpath(results_ + QStringLiteral("/taken")));
     RecordingSurface surface;
     const SearchOutcome outcome =
-        RunWordSearch(request(QStringLiteral("موسى")), surface, builtVerseFile(), results_);
+        runWordSearch(request(QStringLiteral("موسى")), surface, builtVerseFile(), results_);
     QVERIFY(QDir(results_).removeRecursively());
     QCOMPARE(outcome.end, SearchEnd::NotSaved);
     QCOMPARE(outcome.hits, 0);
@@ -259,12 +261,12 @@ void TestWordSearch::resultsLocationNotWritable() {
              (QStringList{"prepare", "status", "clear", "status", "restore", "report"}));
     QCOMPARE(surface.statuses.last(), kResultsNotSavedText);
     QCOMPARE(surface.reported, kResultsNotSavedText);
-    QVERIFY(!WordSearchRunning());
+    QVERIFY(!wordSearchRunning());
 }
 
 void TestWordSearch::failedWriteNeverReadBack() {
     RecordingSurface first;
-    RunWordSearch(request(QStringLiteral("موسى")), first, builtVerseFile(), results_);
+    runWordSearch(request(QStringLiteral("موسى")), first, builtVerseFile(), results_);
     const QByteArray old = fileBytes(results_);
     QVERIFY(old.size() < 60 * 1000);
 
@@ -274,7 +276,7 @@ void TestWordSearch::failedWriteNeverReadBack() {
         // Room for the old hits, not for the new ones.
         const FileSizeLimit limit(60 * 1000);
         outcome =
-            RunWordSearch(request(QStringLiteral("الله")), second, builtVerseFile(), results_);
+            runWordSearch(request(QStringLiteral("الله")), second, builtVerseFile(), results_);
     }
     QCOMPARE(outcome.end, SearchEnd::NotSaved);
     QCOMPARE(fileBytes(results_), old);
@@ -288,7 +290,7 @@ void TestWordSearch::failedWriteNeverReadBack() {
 
 void TestWordSearch::verseFileMissing() {
     RecordingSurface surface;
-    const SearchOutcome outcome = RunWordSearch(request(QStringLiteral("الله")), surface,
+    const SearchOutcome outcome = runWordSearch(request(QStringLiteral("الله")), surface,
                                                 dir_.filePath(QStringLiteral("qor")), results_);
     QCOMPARE(outcome.end, SearchEnd::Done);
     QCOMPARE(outcome.hits, 0);

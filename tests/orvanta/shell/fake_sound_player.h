@@ -6,11 +6,16 @@
 
 // Stands in for the sound system: writes down what it is asked to play and
 // how often to stop.
+
+namespace orvanta {
+
 class FakeSoundPlayer : public SoundPlayer {
 public:
-    void Play(const QString& path) override { played.append(path); }
-    void Stop() override { ++stops; }
+    void play(const QString& path) override { played.append(path); }
+    void stop() override { ++stops; }
 
     QStringList played;
     int stops = 0;
 };
+
+} // namespace orvanta

@@ -18,6 +18,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestAboutBox : public QObject {
     Q_OBJECT
 private slots:
@@ -40,7 +42,7 @@ private:
 };
 
 void TestAboutBox::initTestCase() {
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     for (const char* scheme : {"file", "https", "mailto"})
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &desktop_, "open");
 }
@@ -72,7 +74,7 @@ void TestAboutBox::controls() {
     AboutBox hola(&owner_);
     auto* control = hola.findChild<QWidget*>(name);
     QVERIFY(control);
-    QTEST(twipsGeometry(control), "rect");
+    QTEST(common::twipsGeometry(control), "rect");
     if (auto* picture = qobject_cast<QLabel*>(control); picture && name.startsWith("Image"))
         QVERIFY(!picture->pixmap().isNull());
 }
@@ -86,7 +88,7 @@ void TestAboutBox::box() {
     QCOMPARE(hola.parentWidget(), &owner_);
     QVERIFY(hola.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(hola.palette().color(QPalette::Window), QColor(Qt::white));
-    const double perPixel = twipsPerPixel(&hola);
+    const double perPixel = common::twipsPerPixel(&hola);
     QCOMPARE(hola.size(), QSize(qRound(5235 / perPixel), qRound(2895 / perPixel)));
     const QRect screen = hola.screen()->geometry();
     QCOMPARE(hola.pos(),
@@ -181,8 +183,8 @@ void TestAboutBox::help() {
     QTemporaryDir root;
     QDir dir(root.path());
     QVERIFY(dir.mkpath(folder));
-    SetAppDir(dir.filePath(folder));
-    const QString path = HelpFilePath();
+    setAppDir(dir.filePath(folder));
+    const QString path = helpFilePath();
     QCOMPARE(path, dir.filePath(folder) + QStringLiteral("/help.mht"));
     if (make == "folder") {
         QVERIFY(dir.mkpath(path));
@@ -203,7 +205,7 @@ void TestAboutBox::help() {
     }
 
     MessageBoxWatcher boxes;
-    ShowHelp(&owner_);
+    showHelp(&owner_);
     if (opened) {
         QCOMPARE(desktop_.opened, QList<QUrl>{QUrl::fromLocalFile(path)});
         QVERIFY(boxes.seen().isEmpty());

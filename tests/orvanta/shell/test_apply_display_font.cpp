@@ -8,11 +8,13 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestApplyDisplayFont : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
-    void cleanup() { QFile::remove(FontFilePath()); }
+    void cleanup() { QFile::remove(fontFilePath()); }
     void apply_data();
     void apply();
     void loadedDefaultsApplied();
@@ -22,7 +24,7 @@ private slots:
 
 void TestApplyDisplayFont::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
 }
 
 void TestApplyDisplayFont::apply_data() {

@@ -17,6 +17,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 void retype(QComboBox* combo, const QString& text) {
@@ -68,7 +70,7 @@ private:
 
 void TestFontDialog::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
 }
 
 void TestFontDialog::init() {
@@ -87,12 +89,12 @@ void TestFontDialog::init() {
 
 void TestFontDialog::cleanup() {
     owner_.reset();
-    QDir(FontFilePath()).removeRecursively();
+    QDir(fontFilePath()).removeRecursively();
     writeFontFile({});
 }
 
 FontDialog* TestFontDialog::open() {
-    return ShowFontDialog(dialog_, owner_.get(), {form1Text1_, form2Text1_});
+    return showFontDialog(dialog_, owner_.get(), {form1Text1_, form2Text1_});
 }
 
 void TestFontDialog::design() {
@@ -104,7 +106,7 @@ void TestFontDialog::design() {
     QVERIFY(d->isWindow());
     QVERIFY(!(d->windowFlags() & Qt::WindowMinimizeButtonHint));
     QVERIFY(!(d->windowFlags() & Qt::WindowMaximizeButtonHint));
-    const double perPixel = twipsPerPixel(d);
+    const double perPixel = common::twipsPerPixel(d);
     const QSize inner(qRound(7350 / perPixel), qRound(810 / perPixel));
     QCOMPARE(d->size(), inner);
     QCOMPARE(d->minimumSize(), inner);
@@ -112,14 +114,14 @@ void TestFontDialog::design() {
 
     // One row, read from right to left: the prompt, the name, the size, the
     // bold toggle, "إغلاق" and "موافق".
-    QCOMPARE(twipsGeometry(d->Command1()), QRectF(0, 240, 615, 375));
-    QCOMPARE(twipsGeometry(d->Command2()), QRectF(600, 240, 615, 375));
-    QCOMPARE(twipsGeometry(d->Check2()), QRectF(1680, 240, 375, 330));
-    QCOMPARE(twipsGeometry(d->Combo3()), QRectF(2100, 240, 615, 315));
+    QCOMPARE(common::twipsGeometry(d->Command1()), QRectF(0, 240, 615, 375));
+    QCOMPARE(common::twipsGeometry(d->Command2()), QRectF(600, 240, 615, 375));
+    QCOMPARE(common::twipsGeometry(d->Check2()), QRectF(1680, 240, 375, 330));
+    QCOMPARE(common::twipsGeometry(d->Combo3()), QRectF(2100, 240, 615, 315));
     // The name box is 195 twips wider and the prompt 150 further right
     // than the design's, for the wider sans face.
-    QCOMPARE(twipsGeometry(d->Combo4()), QRectF(2760, 240, 2490, 315));
-    QCOMPARE(twipsGeometry(d->Label2()), QRectF(5310, 240, 1935, 255));
+    QCOMPARE(common::twipsGeometry(d->Combo4()), QRectF(2760, 240, 2490, 315));
+    QCOMPARE(common::twipsGeometry(d->Label2()), QRectF(5310, 240, 1935, 255));
     QCOMPARE(d->Command1()->text(), QStringLiteral("موافق"));
     QCOMPARE(d->Command2()->text(), QStringLiteral("إغلاق"));
     QCOMPARE(d->Label2()->text(), QStringLiteral("حدد خيارات الخط الذي ترغب"));
@@ -172,14 +174,14 @@ void TestFontDialog::centredOnTheScreen() {
 }
 
 void TestFontDialog::firstRun() {
-    QVERIFY(!QFile::exists(FontFilePath()));
+    QVERIFY(!QFile::exists(fontFilePath()));
     FontDialog* d = open();
     QCOMPARE(d->Combo4()->currentText(), QStringLiteral("DecoType Naskh Special"));
     QCOMPARE(d->Combo3()->currentText(), QStringLiteral("25"));
     QVERIFY(d->Check2()->isChecked());
     QCOMPARE(d->Check2()->toolTip(), QStringLiteral("عادي"));
     // Putting the toggle down saved and applied the settings.
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("DecoType Naskh Special\r\n25\r\nTrue\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("DecoType Naskh Special\r\n25\r\nTrue\r\n"));
     for (const QWidget* box : {form1Text1_, form2Text1_}) {
         QCOMPARE(shown(box).family, QStringLiteral("DecoType Naskh Special"));
         QCOMPARE(shown(box).points, 25.0);
@@ -190,32 +192,32 @@ void TestFontDialog::firstRun() {
 void TestFontDialog::boldFalseWritesNothingOnOpening() {
     // Six lines: a rewrite would leave three.
     writeFontFile({"Andalus", "17", "True", "Times New Roman", "21", "False"});
-    const QByteArray before = fileBytes(FontFilePath());
+    const QByteArray before = fileBytes(fontFilePath());
     FontDialog* d = open();
     QCOMPARE(d->Combo4()->currentText(), QStringLiteral("Times New Roman"));
     QCOMPARE(d->Combo3()->currentText(), QStringLiteral("21"));
     QVERIFY(!d->Check2()->isChecked());
-    QCOMPARE(fileBytes(FontFilePath()), before);
+    QCOMPARE(fileBytes(fontFilePath()), before);
     QCOMPARE(shown(form1Text1_).family, QStringLiteral("Andalus"));
     QCOMPARE(shown(form2Text1_).points, 18.0);
 }
 
 void TestFontDialog::typingChangesNothing() {
     writeFontFile({"Tahoma", "20", "False"});
-    const QByteArray before = fileBytes(FontFilePath());
+    const QByteArray before = fileBytes(fontFilePath());
     FontDialog* d = open();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     retype(d->Combo4(), QStringLiteral("Simplified"));
     QTest::keyClick(d->Combo4()->lineEdit(), Qt::Key_Return);
     retype(d->Combo3(), QStringLiteral("28"));
     QTest::keyClick(d->Combo3()->lineEdit(), Qt::Key_Tab);
-    QCOMPARE(fileBytes(FontFilePath()), before);
+    QCOMPARE(fileBytes(fontFilePath()), before);
     QCOMPARE(shown(form1Text1_).family, QStringLiteral("Andalus"));
     QCOMPARE(shown(form2Text1_).family, QStringLiteral("Andalus"));
 
     // "موافق" saves and applies what was typed.
     QTest::mouseClick(d->Command1(), Qt::LeftButton);
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Simplified\r\n28\r\nFalse\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Simplified\r\n28\r\nFalse\r\n"));
     for (const QWidget* box : {form1Text1_, form2Text1_}) {
         QCOMPARE(shown(box).family, QStringLiteral("Simplified"));
         QCOMPARE(shown(box).points, 28.0);
@@ -240,7 +242,7 @@ void TestFontDialog::choosingFromAList() {
     FontDialog* d = open();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     chooseEntry(sizeList ? d->Combo3() : d->Combo4(), entry);
-    QTEST(fileBytes(FontFilePath()), "file");
+    QTEST(fileBytes(fontFilePath()), "file");
     const QString family = sizeList ? QStringLiteral("Tahoma") : entry;
     const double points = sizeList ? entry.toDouble() : 20.0;
     for (const QWidget* box : {form1Text1_, form2Text1_}) {
@@ -256,13 +258,13 @@ void TestFontDialog::boldToggle() {
     QTest::mouseClick(d->Check2(), Qt::LeftButton);
     QVERIFY(d->Check2()->isChecked());
     QCOMPARE(d->Check2()->toolTip(), QStringLiteral("عادي"));
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Tahoma\r\n20\r\nTrue\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Tahoma\r\n20\r\nTrue\r\n"));
     QVERIFY(shown(form1Text1_).bold);
     QVERIFY(shown(form2Text1_).bold);
     QTest::mouseClick(d->Check2(), Qt::LeftButton);
     QVERIFY(!d->Check2()->isChecked());
     QCOMPARE(d->Check2()->toolTip(), QStringLiteral("أسود عريض"));
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Tahoma\r\n20\r\nFalse\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Tahoma\r\n20\r\nFalse\r\n"));
     QVERIFY(!shown(form1Text1_).bold);
     QVERIFY(!shown(form2Text1_).bold);
 }
@@ -274,7 +276,7 @@ void TestFontDialog::sizeThatIsNoNumber() {
     retype(d->Combo3(), QStringLiteral("abc"));
     QTest::mouseClick(d->Command1(), Qt::LeftButton);
     // Written as typed; both boxes show "MS Sans Serif" at their old size.
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Tahoma\r\nabc\r\nFalse\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Tahoma\r\nabc\r\nFalse\r\n"));
     for (const QWidget* box : {form1Text1_, form2Text1_}) {
         QCOMPARE(shown(box).family, QStringLiteral("MS Sans Serif"));
         QCOMPARE(shown(box).points, 18.0);
@@ -282,18 +284,18 @@ void TestFontDialog::sizeThatIsNoNumber() {
     // A size with a fraction is a number.
     retype(d->Combo3(), QStringLiteral("22.5"));
     QTest::mouseClick(d->Command1(), Qt::LeftButton);
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Tahoma\r\n22.5\r\nFalse\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Tahoma\r\n22.5\r\nFalse\r\n"));
     QCOMPARE(shown(form2Text1_).family, QStringLiteral("Tahoma"));
     QCOMPARE(shown(form2Text1_).points, 22.5);
 }
 
 void TestFontDialog::unwritableFontFile() {
     // A folder where the file should be: nothing can be written there.
-    QVERIFY(QDir().mkpath(FontFilePath() + QStringLiteral("/taken")));
+    QVERIFY(QDir().mkpath(fontFilePath() + QStringLiteral("/taken")));
     FontDialog* d = open();
     QVERIFY(QTest::qWaitForWindowExposed(d));
     chooseEntry(d->Combo4(), QStringLiteral("Times New Roman"));
-    QVERIFY(QFileInfo(FontFilePath()).isDir());
+    QVERIFY(QFileInfo(fontFilePath()).isDir());
     for (const QWidget* box : {form1Text1_, form2Text1_}) {
         QCOMPARE(shown(box).family, QStringLiteral("Times New Roman"));
         QCOMPARE(shown(box).points, 25.0);
@@ -313,19 +315,19 @@ void TestFontDialog::reopeningKeepsTheLastChoice() {
     // the old ones back.
     d = open();
     QCOMPARE(d->Combo4()->currentText(), QStringLiteral("Andalus"));
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("Andalus\r\n25\r\nTrue\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("Andalus\r\n25\r\nTrue\r\n"));
     QCOMPARE(shown(form1Text1_).family, QStringLiteral("Andalus"));
 }
 
 void TestFontDialog::oneBoxOnly() {
-    dialog_ = ShowFontDialog(dialog_, owner_.get(), {nullptr, form2Text1_});
+    dialog_ = showFontDialog(dialog_, owner_.get(), {nullptr, form2Text1_});
     QCOMPARE(shown(form2Text1_).family, QStringLiteral("DecoType Naskh Special"));
     QCOMPARE(shown(form1Text1_).family, QStringLiteral("Andalus"));
     // A box that has gone since the dialog opened is left out.
     delete form2Text1_;
     form2Text1_ = nullptr;
     QTest::mouseClick(dialog_->Command1(), Qt::LeftButton);
-    QCOMPARE(fileBytes(FontFilePath()), QByteArray("DecoType Naskh Special\r\n25\r\nTrue\r\n"));
+    QCOMPARE(fileBytes(fontFilePath()), QByteArray("DecoType Naskh Special\r\n25\r\nTrue\r\n"));
 }
 
 void TestFontDialog::closeButton() {

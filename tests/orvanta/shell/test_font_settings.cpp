@@ -5,11 +5,13 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestFontSettings : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
-    void cleanup() { QFile::remove(FontFilePath()); }
+    void cleanup() { QFile::remove(fontFilePath()); }
     void load_data();
     void load();
     void loadStartsFromTheDefaults();
@@ -91,7 +93,7 @@ void TestFontSettings::loadStartsFromTheDefaults() {
 
 void TestFontSettings::emptyFile() {
     writeFontFile({}, false);
-    QVERIFY(QFile::exists(FontFilePath()));
+    QVERIFY(QFile::exists(fontFilePath()));
     LoadFontSettings();
     QCOMPARE(FontSettings().DisplayFontName, QStringLiteral("DecoType Naskh Special"));
     QCOMPARE(FontSettings().DisplayFontSize, 25);
@@ -112,7 +114,7 @@ void TestFontSettings::boldFlag_data() {
 void TestFontSettings::boldFlag() {
     QFETCH(QString, text);
     QFETCH(int, flag);
-    const std::optional<bool> value = BoldFlag(text);
+    const std::optional<bool> value = orvanta::boldFlag(text);
     QCOMPARE(value.has_value(), flag >= 0);
     if (value)
         QCOMPARE(*value, flag == 1);
@@ -120,24 +122,24 @@ void TestFontSettings::boldFlag() {
 
 void TestFontSettings::write() {
     // The folder does not exist yet; an older, longer file is replaced whole.
-    QDir(UserDataFolder()).removeRecursively();
-    QVERIFY(WriteFontSettings(FontFilePath(), QStringLiteral("خط عربي"), QStringLiteral("22.5"),
+    QDir(userDataFolder()).removeRecursively();
+    QVERIFY(writeFontSettings(fontFilePath(), QStringLiteral("خط عربي"), QStringLiteral("22.5"),
                               QStringLiteral("True")));
     writeFontFile({"Tahoma", "18", "False", "Andalus", "30", "True"});
-    QVERIFY(WriteFontSettings(FontFilePath(), QStringLiteral("خط عربي"), QStringLiteral("abc"),
+    QVERIFY(writeFontSettings(fontFilePath(), QStringLiteral("خط عربي"), QStringLiteral("abc"),
                               QStringLiteral("False")));
-    QFile file(FontFilePath());
+    QFile file(fontFilePath());
     QVERIFY(file.open(QIODevice::ReadOnly));
-    QCOMPARE(file.readAll(), cp1256::encode(QStringLiteral("خط عربي\r\nabc\r\nFalse\r\n")));
-    QCOMPARE(ReadFontSettings(FontFilePath()).DisplayFontName, QStringLiteral("خط عربي"));
+    QCOMPARE(file.readAll(), common::cp1256::encode(QStringLiteral("خط عربي\r\nabc\r\nFalse\r\n")));
+    QCOMPARE(readFontSettings(fontFilePath()).DisplayFontName, QStringLiteral("خط عربي"));
 }
 
 void TestFontSettings::writeWhereNothingCanBeWritten() {
-    QVERIFY(QDir().mkpath(FontFilePath() + QStringLiteral("/taken")));
-    QVERIFY(!WriteFontSettings(FontFilePath(), QStringLiteral("Tahoma"), QStringLiteral("20"),
+    QVERIFY(QDir().mkpath(fontFilePath() + QStringLiteral("/taken")));
+    QVERIFY(!writeFontSettings(fontFilePath(), QStringLiteral("Tahoma"), QStringLiteral("20"),
                                QStringLiteral("True")));
-    QVERIFY(QFileInfo(FontFilePath()).isDir());
-    QDir(FontFilePath()).removeRecursively();
+    QVERIFY(QFileInfo(fontFilePath()).isDir());
+    QDir(fontFilePath()).removeRecursively();
 }
 
 void TestFontSettings::fontSizeValue_data() {
@@ -159,7 +161,7 @@ void TestFontSettings::fontSizeValue_data() {
 void TestFontSettings::fontSizeValue() {
     QFETCH(QString, text);
     QFETCH(bool, isNumber);
-    const std::optional<float> value = FontSizeValue(text);
+    const std::optional<float> value = orvanta::fontSizeValue(text);
     QCOMPARE(value.has_value(), isNumber);
     if (isNumber)
         QTEST(*value, "points");

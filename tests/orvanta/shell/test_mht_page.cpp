@@ -4,6 +4,8 @@
 #include <QStringEncoder>
 #include <QTest>
 
+using namespace orvanta;
+
 Q_DECLARE_METATYPE(std::optional<MhtPage>)
 
 namespace {
@@ -93,7 +95,7 @@ void TestMhtPage::encodings_data() {
 
 void TestMhtPage::encodings() {
     QFETCH(QByteArray, archive);
-    const std::optional<MhtPage> page = ReadMhtPage(archive);
+    const std::optional<MhtPage> page = readMhtPage(archive);
     QVERIFY(page);
     QCOMPARE(page->html, kPage);
     QCOMPARE(page->location, QStringLiteral("file:///page.html"));
@@ -111,7 +113,7 @@ void TestMhtPage::pageEndingInCr_data() {
 void TestMhtPage::pageEndingInCr() {
     QFETCH(QByteArray, lineEnd);
     const QString page = kPage + u'\r';
-    const std::optional<MhtPage> read = ReadMhtPage(
+    const std::optional<MhtPage> read = readMhtPage(
         archive("Content-Type: text/html; charset=utf-8\nContent-Transfer-Encoding: 8bit\n",
                 page.toUtf8(), lineEnd));
     QVERIFY(read);
@@ -132,7 +134,7 @@ void TestMhtPage::noPage_data() {
 
 void TestMhtPage::noPage() {
     QFETCH(QByteArray, archive);
-    QVERIFY(!ReadMhtPage(archive));
+    QVERIFY(!readMhtPage(archive));
 }
 
 // The help document beside the program is an archive a browser reads: MIME
@@ -144,7 +146,7 @@ void TestMhtPage::helpDocument() {
     const QByteArray bytes = file.readAll();
     QVERIFY(bytes.startsWith("From: "));
     QCOMPARE(bytes.count("\n"), bytes.count("\r\n"));
-    const std::optional<MhtPage> page = ReadMhtPage(bytes);
+    const std::optional<MhtPage> page = readMhtPage(bytes);
     QVERIFY(page);
     QVERIFY(page->html.contains(QStringLiteral("<html lang=\"ar\" dir=\"rtl\">")));
     QVERIFY(page->html.contains(QStringLiteral("<meta charset=\"utf-8\">")));

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestOpenWithShell : public QObject {
     Q_OBJECT
 private slots:
@@ -45,7 +47,7 @@ void TestOpenWithShell::urls_data() {
 
 void TestOpenWithShell::urls() {
     QFETCH(QString, target);
-    QTEST(ShellUrl(target), "url");
+    QTEST(shellUrl(target), "url");
 }
 
 void TestOpenWithShell::opensExistingFile() {

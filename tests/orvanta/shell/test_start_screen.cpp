@@ -14,10 +14,12 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 QColor faceColour(const PictureButton* button) {
-    return button->Canvas().toImage().pixelColor(button->width() - 2, 10);
+    return button->canvas().toImage().pixelColor(button->width() - 2, 10);
 }
 
 } // namespace
@@ -47,8 +49,8 @@ private:
 
 void TestStartScreen::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    InstallFontSubstitutions();
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    installFontSubstitutions();
 }
 
 void TestStartScreen::init() {
@@ -56,13 +58,13 @@ void TestStartScreen::init() {
     taken_.clear();
     steps_ = std::make_unique<StartScreenSteps>(player_, [] { return false; });
     StartScreenSources sources;
-    sources.BrowserBanner = [this] {
+    sources.browserBanner = [this] {
         taken_.append(QStringLiteral("banner"));
-        return pictures::Banner();
+        return pictures::banner();
     };
-    sources.BackgroundTexture = [this] {
+    sources.backgroundTexture = [this] {
         taken_.append(QStringLiteral("background"));
-        return pictures::BackgroundTexture();
+        return pictures::backgroundTexture();
     };
     form3_ = std::make_unique<StartScreen>(*steps_, sources);
 }
@@ -76,9 +78,9 @@ void TestStartScreen::cleanup() {
 void TestStartScreen::loadThenFirstSizing() {
     QCOMPARE(taken_, QStringList{QStringLiteral("banner")});
     QVERIFY(!form3_->Image3()->pixmap().isNull());
-    form3_->ShowMaximized();
+    form3_->showMaximizedInFront();
     QCOMPARE(taken_, (QStringList{QStringLiteral("banner"), QStringLiteral("background")}));
-    QCOMPARE(steps_->Activations(), 0);
+    QCOMPARE(steps_->activations(), 0);
 }
 
 void TestStartScreen::controls_data() {
@@ -105,15 +107,15 @@ void TestStartScreen::controls() {
     auto* control = form3_->findChild<QWidget*>(name);
     QVERIFY(control);
     QTEST(control->parentWidget()->objectName(), "parent");
-    QCOMPARE(twipsGeometry(control), rect);
+    QCOMPARE(common::twipsGeometry(control), rect);
     if (auto* button = qobject_cast<PictureButton*>(control)) {
-        QCOMPARE(button->Caption()->text(), caption);
+        QCOMPARE(button->caption()->text(), caption);
         QCOMPARE(button->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(!button->Icon()->pixmap().isNull());
-        QVERIFY(!button->IsRaised());
-        QCOMPARE(faceColour(button), pictures::NormalButtonTexture().toImage().pixelColor(0, 10));
+        QVERIFY(!button->isRaised());
+        QCOMPARE(faceColour(button), pictures::normalButtonTexture().toImage().pixelColor(0, 10));
     }
-    QCOMPARE(twipsGeometry(form3_->Picture1()).size(), QSizeF(8235, 4050));
+    QCOMPARE(common::twipsGeometry(form3_->Picture1()).size(), QSizeF(8235, 4050));
     // The hidden holders of the two button textures.
     for (const char* holder : {"Picture4", "Picture3"}) {
         auto* l = form3_->findChild<QLabel*>(QLatin1String(holder));
@@ -122,26 +124,26 @@ void TestStartScreen::controls() {
 }
 
 void TestStartScreen::maximisedBorderlessCentred() {
-    form3_->ShowMaximized();
+    form3_->showMaximizedInFront();
     QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
     QVERIFY(form3_->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(form3_->windowState() & Qt::WindowMaximized);
     QCOMPARE(form3_->geometry(), form3_->screen()->availableGeometry());
-    const QRectF panel = twipsGeometry(form3_->Picture1());
+    const QRectF panel = common::twipsGeometry(form3_->Picture1());
     QCOMPARE(panel.left(), (form3_->ScaleWidth() - 8235) / 2);
     QCOMPARE(panel.top(), (form3_->ScaleHeight() - 4050) / 2);
 
     // Every later sizing centres the panel again.
     form3_->resize(700, 500);
-    const double perPixel = twipsPerPixel(form3_.get());
-    QCOMPARE(twipsGeometry(form3_->Picture1()).left(), (700 * perPixel - 8235) / 2);
-    QCOMPARE(twipsGeometry(form3_->Picture1()).top(), (500 * perPixel - 4050) / 2);
+    const double perPixel = common::twipsPerPixel(form3_.get());
+    QCOMPARE(common::twipsGeometry(form3_->Picture1()).left(), (700 * perPixel - 8235) / 2);
+    QCOMPARE(common::twipsGeometry(form3_->Picture1()).top(), (500 * perPixel - 4050) / 2);
 }
 
 void TestStartScreen::backgroundTiled() {
-    form3_->ShowMaximized();
-    const QImage canvas = form3_->Canvas().toImage();
-    const QImage tile = pictures::BackgroundTexture().toImage();
+    form3_->showMaximizedInFront();
+    const QImage canvas = form3_->canvas().toImage();
+    const QImage tile = pictures::backgroundTexture().toImage();
     // Copies side by side from the top-left corner, over the whole window.
     for (const QPoint& at : {QPoint(0, 0), QPoint(7, 31), QPoint(49, 49)}) {
         QCOMPARE(canvas.pixelColor(at), tile.pixelColor(at));
@@ -154,24 +156,24 @@ void TestStartScreen::backgroundTiled() {
 // Each button lights up under the pointer and stays lit until the pointer
 // crosses the artwork, also when it went straight on to another button.
 void TestStartScreen::hover() {
-    form3_->ShowMaximized();
-    const QColor normal = pictures::NormalButtonTexture().toImage().pixelColor(0, 10);
-    const QColor hot = pictures::HotButtonTexture().toImage().pixelColor(0, 10);
+    form3_->showMaximizedInFront();
+    const QColor normal = pictures::normalButtonTexture().toImage().pixelColor(0, 10);
+    const QColor hot = pictures::hotButtonTexture().toImage().pixelColor(0, 10);
     PictureButton* b0 = form3_->Picture2(0);
     PictureButton* b1 = form3_->Picture2(1);
     PictureButton* b2 = form3_->Picture2(2);
     moveOver(b0);
-    QVERIFY(b0->IsRaised());
+    QVERIFY(b0->isRaised());
     QCOMPARE(faceColour(b0), hot);
     moveOver(b1);
-    QVERIFY(b0->IsRaised() && b1->IsRaised() && !b2->IsRaised());
+    QVERIFY(b0->isRaised() && b1->isRaised() && !b2->isRaised());
     QCOMPARE(faceColour(b0), hot);
     // The panel around the artwork is no artwork: nothing changes.
     moveOver(form3_->Picture1());
-    QVERIFY(b0->IsRaised() && b1->IsRaised());
+    QVERIFY(b0->isRaised() && b1->isRaised());
     moveOver(form3_->Image4());
     for (PictureButton* b : {b0, b1, b2}) {
-        QVERIFY(!b->IsRaised());
+        QVERIFY(!b->isRaised());
         QCOMPARE(faceColour(b), normal);
     }
 }
@@ -190,12 +192,12 @@ void TestStartScreen::clicks_data() {
 void TestStartScreen::clicks() {
     QFETCH(int, index);
     QFETCH(int, part);
-    form3_->ShowMaximized();
+    form3_->showMaximizedInFront();
     QVERIFY(QTest::qWaitForWindowExposed(form3_.get()));
-    QSignalSpy clicked(form3_.get(), &StartScreen::ButtonClicked);
+    QSignalSpy clicked(form3_.get(), &StartScreen::buttonClicked);
     PictureButton* button = form3_->Picture2(index);
     QWidget* target = part == 0 ? static_cast<QWidget*>(button)
-                                : (part == 1 ? static_cast<QWidget*>(button->Caption())
+                                : (part == 1 ? static_cast<QWidget*>(button->caption())
                                              : static_cast<QWidget*>(button->Icon()));
     QTest::mouseClick(target, Qt::LeftButton, {}, target->rect().center());
     QCOMPARE(clicked.count(), 1);
@@ -203,8 +205,8 @@ void TestStartScreen::clicks() {
 }
 
 void TestStartScreen::activationAndUnload() {
-    form3_->ShowMaximized();
-    QTRY_COMPARE(steps_->Activations(), 1);
+    form3_->showMaximizedInFront();
+    QTRY_COMPARE(steps_->activations(), 1);
     QTRY_COMPARE(player_.played, QStringList{QStringLiteral(PROGRAM_DIR "/besm.WAV")});
     QCOMPARE(player_.stops, 0);
     form3_->close();

@@ -14,6 +14,8 @@
 #include <QTimer>
 #include <QtEndian>
 
+using namespace orvanta;
+
 class TestStartScreenSteps : public QObject {
     Q_OBJECT
 private slots:
@@ -40,8 +42,8 @@ void TestStartScreenSteps::initTestCase() {
 }
 
 void TestStartScreenSteps::init() {
-    SetAppDir(withVerseFile_.path());
-    QFile::remove(LeftoverInstallerPath());
+    setAppDir(withVerseFile_.path());
+    QFile::remove(leftoverInstallerPath());
 }
 
 // The wait runs on the phase clock, held here: it lets the events run until
@@ -55,7 +57,7 @@ void TestStartScreenSteps::waitLetsEventsRun() {
         clock.advance(50);
     });
     tick.start(0);
-    WaitYielding(kActivationWaitMilliseconds, {});
+    waitYielding(kActivationWaitMilliseconds, {});
     tick.stop();
     QCOMPARE(ticks, kActivationWaitMilliseconds / 50);
     QCOMPARE(clock.now(), qint64(kActivationWaitMilliseconds));
@@ -63,7 +65,7 @@ void TestStartScreenSteps::waitLetsEventsRun() {
     // A wait of nothing still lets the pending events run once.
     bool ran = false;
     QTimer::singleShot(0, [&ran] { ran = true; });
-    WaitYielding(0, {});
+    waitYielding(0, {});
     QVERIFY(ran);
 }
 
@@ -71,7 +73,7 @@ void TestStartScreenSteps::waitLetsEventsRun() {
 void TestStartScreenSteps::waitLastsItsTime() {
     QElapsedTimer clock;
     clock.start();
-    WaitYielding(100, {});
+    waitYielding(100, {});
     QVERIFY2(clock.elapsed() >= 100, qPrintable(QString::number(clock.elapsed())));
 }
 
@@ -90,7 +92,7 @@ void TestStartScreenSteps::waitBreaksOffWhenStopped() {
         stop = true;
     });
     tick.start(0);
-    WaitYielding(kActivationWaitMilliseconds, [&stop] { return stop; });
+    waitYielding(kActivationWaitMilliseconds, [&stop] { return stop; });
     tick.stop();
     QVERIFY(stop);
     QCOMPARE(afterStop, 0);
@@ -106,27 +108,27 @@ void TestStartScreenSteps::greetingPath_data() {
 void TestStartScreenSteps::greetingPath() {
     QFETCH(bool, verseFileThere);
     const QString folder = verseFileThere ? withVerseFile_.path() : withoutVerseFile_.path();
-    SetAppDir(folder);
+    setAppDir(folder);
     const QString expected = verseFileThere ? folder + QStringLiteral("/besm.WAV")
                                             : QDir::currentPath() + QStringLiteral("/besm.WAV");
-    QCOMPARE(GreetingSoundPath(), expected);
+    QCOMPARE(greetingSoundPath(), expected);
 }
 
 void TestStartScreenSteps::greetingOnceInstallerEveryTime() {
     FakeSoundPlayer player;
     StartScreenSteps steps(player, {});
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     steps.Form_Activate();
     QCOMPARE(player.played, QStringList{AppDir() + QStringLiteral("besm.WAV")});
-    QVERIFY(steps.GreetingDone());
-    QVERIFY(!QFile::exists(LeftoverInstallerPath()));
+    QVERIFY(steps.greetingDone());
+    QVERIFY(!QFile::exists(leftoverInstallerPath()));
 
     // Later activations: the wait and the deletion again, no greeting.
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     steps.Form_Activate();
     QCOMPARE(player.played.size(), 1);
-    QVERIFY(!QFile::exists(LeftoverInstallerPath()));
-    QCOMPARE(steps.Activations(), 2);
+    QVERIFY(!QFile::exists(leftoverInstallerPath()));
+    QCOMPARE(steps.activations(), 2);
 
     // A missing leftover is no error.
     steps.Form_Activate();
@@ -141,7 +143,7 @@ void TestStartScreenSteps::noSoundNoDeletionOnceEnding() {
     bool ending = false;
     int afterEnd = 0;
     StartScreenSteps steps(player, [&ending] { return ending; });
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     QTimer tick;
     connect(&tick, &QTimer::timeout, [&] {
         if (ending) {
@@ -155,8 +157,8 @@ void TestStartScreenSteps::noSoundNoDeletionOnceEnding() {
     tick.stop();
     QCOMPARE(afterEnd, 0);
     QVERIFY(player.played.isEmpty());
-    QVERIFY(!steps.GreetingDone());
-    QVERIFY(QFile::exists(LeftoverInstallerPath()));
+    QVERIFY(!steps.greetingDone());
+    QVERIFY(QFile::exists(leftoverInstallerPath()));
 }
 
 void TestStartScreenSteps::unloadStopsTheSound() {

@@ -3,18 +3,20 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 // A desktop with a list of layouts, one of them active.
 class FakeLayouts : public KeyboardLayouts {
 public:
     FakeLayouts(QList<quint32> layouts, int active) : layouts_(layouts), active_(active) {}
-    quint32 CurrentLayout() const override { return layouts_.at(active_); }
-    void ActivateNext() override {
+    quint32 currentLayout() const override { return layouts_.at(active_); }
+    void activateNext() override {
         active_ = (active_ + 1) % layouts_.size();
         ++switches;
     }
-    void ActivatePrevious() override {
+    void activatePrevious() override {
         active_ = (active_ + layouts_.size() - 1) % layouts_.size();
         ++switches;
     }
@@ -66,7 +68,7 @@ void TestSwitchKeyboard::switching() {
     QFETCH(QString, language);
     FakeLayouts desktop(layouts, active);
     SwitchKeyboard(desktop, language);
-    QTEST(desktop.CurrentLayout(), "after");
+    QTEST(desktop.currentLayout(), "after");
     QTEST(desktop.switches, "switches");
 }
 
@@ -86,16 +88,16 @@ void TestSwitchKeyboard::xkbLayouts_data() {
 
 void TestSwitchKeyboard::xkbLayouts() {
     QFETCH(QString, symbols);
-    QTEST(XkbLayoutsFromSymbols(symbols), "layouts");
+    QTEST(xkbLayoutsFromSymbols(symbols), "layouts");
 }
 
 void TestSwitchKeyboard::inputLocales() {
-    QCOMPARE(InputLocaleOfXkbLayout(u"us"), kUsEnglishLayout);
-    QCOMPARE(InputLocaleOfXkbLayout(u"ara"), kArabicLayout);
-    QCOMPARE(InputLocaleOfXkbLayout(u"gb"), kUkEnglishLayout);
+    QCOMPARE(inputLocaleOfXkbLayout(u"us"), kUsEnglishLayout);
+    QCOMPARE(inputLocaleOfXkbLayout(u"ara"), kArabicLayout);
+    QCOMPARE(inputLocaleOfXkbLayout(u"gb"), kUkEnglishLayout);
     // US International is another layout than US English.
-    QCOMPARE(InputLocaleOfXkbLayout(u"us(intl)"), 0u);
-    QCOMPARE(InputLocaleOfXkbLayout(u"de"), 0u);
+    QCOMPARE(inputLocaleOfXkbLayout(u"us(intl)"), 0u);
+    QCOMPARE(inputLocaleOfXkbLayout(u"de"), 0u);
 }
 
 QTEST_GUILESS_MAIN(TestSwitchKeyboard)

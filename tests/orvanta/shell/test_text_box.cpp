@@ -3,6 +3,8 @@
 #include <QTest>
 #include <QTextBlock>
 
+using namespace orvanta;
+
 namespace {
 
 // Where the caret is drawn at the start and at the end of a block.
@@ -28,14 +30,14 @@ private slots:
 void TestTextBox::keepsTheTextExactly() {
     TextBox box;
     const QString text = QStringLiteral("\r\nسطر أول\r\nسطر ثان{1} ");
-    box.SetText(text);
-    QCOMPARE(box.Text(), text);
+    box.setText(text);
+    QCOMPARE(box.text(), text);
     // Each CR LF is one line break on screen.
     QCOMPARE(box.document()->blockCount(), 3);
     QCOMPARE(box.toPlainText(), QStringLiteral("\nسطر أول\nسطر ثان{1} "));
     QVERIFY(box.isReadOnly());
-    box.SetText(QString());
-    QCOMPARE(box.Text(), QString());
+    box.setText(QString());
+    QCOMPARE(box.text(), QString());
     QCOMPARE(box.document()->blockCount(), 1);
 }
 
@@ -49,7 +51,7 @@ void TestTextBox::linesAligned() {
     QFETCH(int, alignment);
     TextBox box(nullptr, Qt::Alignment(alignment));
     box.resize(400, 200);
-    box.SetText(QStringLiteral("بسم الله\r\nالحمد لله رب العالمين"));
+    box.setText(QStringLiteral("بسم الله\r\nالحمد لله رب العالمين"));
     box.show();
     QVERIFY(QTest::qWaitForWindowExposed(&box));
     const int viewport = box.viewport()->width();
@@ -84,9 +86,9 @@ void TestTextBox::select() {
     QFETCH(int, start);
     QFETCH(int, length);
     TextBox box;
-    box.SetText(QStringLiteral("\r\n~§§  أ  §§~\r\nب{1} ج{11} "));
-    box.Select(start, length);
-    QTEST(box.SelectedText(), "selected");
+    box.setText(QStringLiteral("\r\n~§§  أ  §§~\r\nب{1} ج{11} "));
+    box.select(start, length);
+    QTEST(box.selectedText(), "selected");
 }
 
 QTEST_MAIN(TestTextBox)

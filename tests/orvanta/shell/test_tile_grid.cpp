@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace orvanta;
+
 class TestTileGrid : public QObject {
     Q_OBJECT
 private slots:

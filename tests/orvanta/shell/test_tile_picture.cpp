@@ -6,6 +6,8 @@
 #include <QPainter>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 // A picture whose every pixel tells where in the picture it lies: red the
@@ -19,7 +21,7 @@ QPixmap markedPicture(int width, int height) {
 }
 
 QImage canvasOf(const PictureBox& box) {
-    return box.Canvas().toImage();
+    return box.canvas().toImage();
 }
 
 } // namespace
@@ -36,7 +38,7 @@ private slots:
 
 void TestTilePicture::coversFromTheCorner() {
     PictureBox box;
-    setTwipsGeometry(&box, {0, 0, 100 * 15, 70 * 15}); // 100 x 70 pixels at 96 dpi
+    common::setTwipsGeometry(&box, {0, 0, 100 * 15, 70 * 15}); // 100 x 70 pixels at 96 dpi
     QCOMPARE(box.logicalDpiX(), 96);
     TilePicture(&box, markedPicture(30, 20), 0, 0, 1500, 1050);
     const QImage canvas = canvasOf(box);
@@ -50,8 +52,8 @@ void TestTilePicture::coversFromTheCorner() {
 
 void TestTilePicture::offsetOrigin() {
     PictureBox box;
-    box.SetBackColor(Qt::black);
-    setTwipsGeometry(&box, {0, 0, 1500, 1500});
+    box.setBackColor(Qt::black);
+    common::setTwipsGeometry(&box, {0, 0, 1500, 1500});
     TilePicture(&box, markedPicture(10, 10), 300, 150, 600, 300); // from pixel (20, 10)
     const QImage canvas = canvasOf(box);
     QCOMPARE(canvas.pixelColor(19, 15), QColor(Qt::black));
@@ -68,8 +70,8 @@ void TestTilePicture::buttonStrip() {
     // The 2 x 29 pixel button texture on a 735 x 350 twip button covers the
     // whole face with the strip's top 23 rows.
     PictureBox button;
-    button.SetBackColor(Qt::black);
-    setTwipsGeometry(&button, {0, 0, 735, 350});
+    button.setBackColor(Qt::black);
+    common::setTwipsGeometry(&button, {0, 0, 735, 350});
     TilePicture(&button, markedPicture(2, 29), 0, 0, 735, 350);
     const QImage canvas = canvasOf(button);
     QCOMPARE(canvas.size(), QSize(49, 23));
@@ -81,8 +83,8 @@ void TestTilePicture::buttonStrip() {
 
 void TestTilePicture::emptyPictureKeepsTheCanvas() {
     PictureBox box;
-    box.SetBackColor(Qt::darkGreen);
-    setTwipsGeometry(&box, {0, 0, 600, 600});
+    box.setBackColor(Qt::darkGreen);
+    common::setTwipsGeometry(&box, {0, 0, 600, 600});
     const QImage before = canvasOf(box);
     TilePicture(&box, QPixmap(), 0, 0, 600, 600);
     TilePicture(&box, markedPicture(0, 0), 0, 0, 600, 600);
@@ -92,13 +94,13 @@ void TestTilePicture::emptyPictureKeepsTheCanvas() {
 void TestTilePicture::drawingIsKept() {
     // What is painted stays when the box is hidden, shown and grown.
     PictureBox box;
-    box.SetBackColor(Qt::white);
-    setTwipsGeometry(&box, {0, 0, 600, 600});
+    box.setBackColor(Qt::white);
+    common::setTwipsGeometry(&box, {0, 0, 600, 600});
     box.show();
     TilePicture(&box, markedPicture(40, 40), 0, 0, 600, 600);
     box.hide();
     box.show();
-    setTwipsGeometry(&box, {0, 0, 900, 900});
+    common::setTwipsGeometry(&box, {0, 0, 900, 900});
     const QImage shown = box.grab().toImage();
     QCOMPARE(shown.pixelColor(39, 39), QColor(39, 39, 200));
     QCOMPARE(shown.pixelColor(50, 50), QColor(Qt::white));

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <QWidget>
 
+using namespace orvanta;
+
 class TestWindowActivation : public QObject {
     Q_OBJECT
 private slots:

@@ -5,8 +5,13 @@
 #include <QFile>
 
 // Makes an empty file, and its folder when missing.
+
+namespace orvanta {
+
 inline bool touch(const QString& path) {
-    MakeFolderFor(path);
+    makeFolderFor(path);
     QFile f(path);
     return f.open(QIODevice::WriteOnly);
 }
+
+} // namespace orvanta

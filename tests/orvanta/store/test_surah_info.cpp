@@ -5,6 +5,8 @@
 #include <QSet>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestSurahInfo : public QObject {
     Q_OBJECT
 private slots:
@@ -100,7 +102,7 @@ void TestSurahInfo::verseCountReadFromTwelfthCharacter() {
         // value is the verse count.
         const QString tail = s.VerseCountText.mid(11);
         QVERIFY(tail.startsWith(QStringLiteral("\r\n")));
-        QCOMPARE(int(numericValue(tail)), surahRow(no)->verseCount);
+        QCOMPARE(int(common::numericValue(tail)), surahRow(no)->verseCount);
     }
 }
 

@@ -3,6 +3,8 @@
 #include <QStandardPaths>
 #include <QTest>
 
+using namespace orvanta;
+
 class TestUserFiles : public QObject {
     Q_OBJECT
 private slots:
@@ -28,17 +30,17 @@ void TestUserFiles::mapping_data() {
 void TestUserFiles::mapping() {
     QFETCH(QString, windowsPath);
     QFETCH(QString, relative);
-    QCOMPARE(UserPath(windowsPath), UserDataFolder() + u'/' + relative);
+    QCOMPARE(userPath(windowsPath), userDataFolder() + u'/' + relative);
 }
 
 void TestUserFiles::namedFiles() {
     // Test mode keeps the user's real home out of reach.
-    QVERIFY(UserDataFolder().contains(QStringLiteral(".qttest")));
-    QVERIFY(UserDataFolder().endsWith(QStringLiteral("/Orvanta")));
-    QCOMPARE(ResultsFilePath(), UserDataFolder() + QStringLiteral("/find"));
-    QCOMPARE(FontFilePath(), UserDataFolder() + QStringLiteral("/kt"));
-    QCOMPARE(LeftoverInstallerPath(),
-             UserDataFolder() + QStringLiteral("/Program Files/Orvanta1/setup.exe"));
+    QVERIFY(userDataFolder().contains(QStringLiteral(".qttest")));
+    QVERIFY(userDataFolder().endsWith(QStringLiteral("/Orvanta")));
+    QCOMPARE(resultsFilePath(), userDataFolder() + QStringLiteral("/find"));
+    QCOMPARE(fontFilePath(), userDataFolder() + QStringLiteral("/kt"));
+    QCOMPARE(leftoverInstallerPath(),
+             userDataFolder() + QStringLiteral("/Program Files/Orvanta1/setup.exe"));
 }
 
 QTEST_GUILESS_MAIN(TestUserFiles)

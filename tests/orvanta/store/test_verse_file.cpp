@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 void touch(const QString& path) {
@@ -48,14 +50,14 @@ void TestVerseFile::trailingSeparator() {
     QFETCH(QString, folder);
     QFETCH(QString, appDir);
     QCOMPARE(withTrailingSeparator(folder), appDir);
-    SetAppDir(folder);
-    QCOMPARE(VerseFilePath(), appDir + QStringLiteral("qor"));
+    setAppDir(folder);
+    QCOMPARE(verseFilePath(), appDir + QStringLiteral("qor"));
 }
 
 void TestVerseFile::appDirDefaultsToTheExecutablesFolder() {
     // Runs before any test moves AppDir to a fixture folder.
     QCOMPARE(AppDir(), QCoreApplication::applicationDirPath() + u'/');
-    QCOMPARE(VerseFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/qor"));
+    QCOMPARE(verseFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/qor"));
 }
 
 void TestVerseFile::existence_data() {
@@ -100,7 +102,7 @@ void TestVerseFile::existence() {
     } else if (setup == u"dangling") {
         QFile::link(dir.filePath(QStringLiteral("nowhere")), path);
     }
-    QCOMPARE(DataFileExists(path), exists);
+    QCOMPARE(dataFileExists(path), exists);
 }
 
 void TestVerseFile::checkVerseFile_data() {
@@ -129,7 +131,7 @@ void TestVerseFile::checkVerseFile() {
     } else if (setup == u"folder") {
         QDir(dir.path()).mkdir(QStringLiteral("qor"));
     }
-    SetAppDir(dir.path());
+    setAppDir(dir.path());
 
     QList<Shown> shown;
     CheckVerseFile([&](const QString& title, const QString& text) { shown.append({title, text}); });

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+using namespace orvanta;
+
 namespace {
 
 // A record's bytes written line by line here, not from a VerseRecord, so
@@ -18,7 +20,7 @@ QByteArray recordLines(const QString& id, int surah, int ayah,
     };
     QByteArray out;
     for (const QString& l : lines)
-        out += cp1256::encode(l) + "\r\n";
+        out += common::cp1256::encode(l) + "\r\n";
     return out;
 }
 
@@ -98,7 +100,7 @@ void TestVerseRecordReader::fieldsAreDecodedInLineOrder() {
 void TestVerseRecordReader::crAloneEndsALine() {
     QTemporaryDir dir;
     const QByteArray bytes =
-        cp1256::encode(QStringLiteral("1\r\n1\r\n1\r\n1\r\nبسم\rالله\r\n1\r\nتفسير\r\n"));
+        common::cp1256::encode(QStringLiteral("1\r\n1\r\n1\r\n1\r\nبسم\rالله\r\n1\r\nتفسير\r\n"));
     const auto records = readRecords(writeFile(dir, QStringLiteral("qor"), bytes));
     QCOMPARE(records.size(), 1);
     QCOMPARE(records[0].AyahText, QStringLiteral("بسم"));
@@ -130,7 +132,7 @@ void TestVerseRecordReader::longLinesAreReadWhole() {
     QString text;
     for (int i = 0; i < length; ++i)
         text += i % 7 == 6 ? QChar(0x064E) : QChar(0x0628 + i % 3);
-    QCOMPARE(cp1256::encode(text).size(), length);
+    QCOMPARE(common::cp1256::encode(text).size(), length);
     QTemporaryDir dir;
     const auto records = readRecords(writeFile(
         dir, QStringLiteral("qor"), recordLines("1", 1, 1, text) + recordLines("2", 1, 2)));
@@ -145,9 +147,9 @@ void TestVerseRecordReader::longLinesAreReadWhole() {
 void TestVerseRecordReader::missingFileDeliversNothing() {
     QTemporaryDir dir;
     VerseRecordReader reader;
-    QVERIFY(!reader.Open(dir.filePath(QStringLiteral("qor"))));
+    QVERIFY(!reader.open(dir.filePath(QStringLiteral("qor"))));
     VerseRecord r;
-    QVERIFY(!reader.Next(r));
+    QVERIFY(!reader.next(r));
     // A folder of that name cannot be read as a file either.
     QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("find")));
     QVERIFY(readRecords(dir.filePath(QStringLiteral("find"))).isEmpty());
@@ -166,34 +168,34 @@ void TestVerseRecordReader::verseIdsAreWholeTexts() {
         writeFile(dir, QStringLiteral("find"),
                   recordLines("07", 1, 7) + recordLines("17", 2, 1) + recordLines("7", 1, 6));
     VerseRecordReader reader;
-    QVERIFY(reader.Open(path));
+    QVERIFY(reader.open(path));
     VerseRecord r;
-    QVERIFY(reader.NextWithId(QStringLiteral("7"), r));
+    QVERIFY(reader.nextWithId(QStringLiteral("7"), r));
     QCOMPARE(r.AyahNo, QStringLiteral("6"));
-    QVERIFY(!reader.NextWithId(QStringLiteral("07"), r)); // already passed: no rewinding
-    QVERIFY(reader.Open(path));
-    QVERIFY(reader.NextWithId(QStringLiteral("07"), r));
+    QVERIFY(!reader.nextWithId(QStringLiteral("07"), r)); // already passed: no rewinding
+    QVERIFY(reader.open(path));
+    QVERIFY(reader.nextWithId(QStringLiteral("07"), r));
     QCOMPARE(r.AyahNo, QStringLiteral("7"));
 }
 
 void TestVerseRecordReader::twoReadersScanIndependently() {
     VerseRecordReader first;
     VerseRecordReader second;
-    QVERIFY(first.Open(builtVerseFile()));
+    QVERIFY(first.open(builtVerseFile()));
     VerseRecord a, b;
     for (int i = 0; i < 1000; ++i)
-        QVERIFY(first.Next(a));
+        QVERIFY(first.next(a));
     QCOMPARE(a.VerseId, QStringLiteral("1000"));
 
     // The second scan starts from the first record although the first one is
     // in the middle of the file, and both go on in step to the end.
-    QVERIFY(second.Open(builtVerseFile()));
-    QVERIFY(second.Next(b));
+    QVERIFY(second.open(builtVerseFile()));
+    QVERIFY(second.next(b));
     QCOMPARE(b.VerseId, QStringLiteral("1"));
     int firstCount = 1000, secondCount = 1;
     for (;;) {
-        const bool moreA = first.Next(a);
-        const bool moreB = second.Next(b);
+        const bool moreA = first.next(a);
+        const bool moreB = second.next(b);
         firstCount += moreA;
         secondCount += moreB;
         if (!moreA && !moreB)

@@ -15,6 +15,8 @@
 #include <QTextStream>
 #include <algorithm>
 
+using namespace velisar;
+
 namespace {
 
 const QString kProgramDir = QStringLiteral(PROGRAM_DIR);
@@ -74,7 +76,7 @@ Timing timeWord(VerseSearch& engine, SilentView& view, const QString& word) {
     // grep reads bytes: give it the word in the file's own code page.
     QTemporaryFile pattern;
     pattern.open();
-    pattern.write(cp1256::encode(word));
+    pattern.write(common::cp1256::encode(word));
     pattern.close();
     QList<double> grepRuns;
     for (int i = 0; i < kRuns; ++i) {

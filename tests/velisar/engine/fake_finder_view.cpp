@@ -1,5 +1,7 @@
 #include "fake_finder_view.h"
 
+namespace velisar {
+
 void FakeFinderView::yieldToEvents() {
     ++yields;
     if (onYield)
@@ -36,3 +38,5 @@ void FakeFinderView::showNothingFound(const QString& query, const VelisarMessage
     textBox = query;
     messages.append(message);
 }
+
+} // namespace velisar

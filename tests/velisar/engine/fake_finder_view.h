@@ -9,6 +9,9 @@
 // Stands in for the finder window: writes down what the search asks of it.
 // onYield runs at every yield, where the window would handle the user's
 // clicks and keys.
+
+namespace velisar {
+
 class FakeFinderView : public FinderView {
 public:
     void yieldToEvents() override;
@@ -30,3 +33,5 @@ public:
     bool listShown = false;
     std::function<void()> onYield;
 };
+
+} // namespace velisar

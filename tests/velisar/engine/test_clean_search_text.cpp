@@ -2,6 +2,8 @@
 
 #include <QTest>
 
+using namespace velisar;
+
 class TestCleanSearchText : public QObject {
     Q_OBJECT
 private slots:

@@ -9,6 +9,8 @@
 #include <QRegularExpression>
 #include <QTest>
 
+using namespace velisar;
+
 namespace {
 
 QuranTexts fixture(const QString& plain, const QString& vocalized) {
@@ -33,7 +35,7 @@ QList<QorVerse> readQor() {
     QFile file(QStringLiteral(PROGRAM_DIR "/qor"));
     if (!file.open(QIODevice::ReadOnly))
         qFatal("cannot read qor");
-    const QStringList lines = cp1256::decode(file.readAll()).split(QStringLiteral("\r\n"));
+    const QStringList lines = common::cp1256::decode(file.readAll()).split(QStringLiteral("\r\n"));
     static const QRegularExpression harakat(QStringLiteral("[\\x{064B}-\\x{0652}]"));
     QList<QorVerse> verses;
     for (qsizetype i = 0; i + 8 <= lines.size(); i += 8) {

@@ -13,6 +13,8 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+using namespace velisar;
+
 namespace {
 
 const QString kProgramDir = QStringLiteral(PROGRAM_DIR);
@@ -129,9 +131,9 @@ void TestQuranTexts::missingFiles() {
 
     QTemporaryDir dir;
     if (vocalizedThere)
-        writeFile(dir.filePath(kVocalizedFileName), cp1256::encode(u" بِسمِ 1/1 "));
+        writeFile(dir.filePath(kVocalizedFileName), common::cp1256::encode(u" بِسمِ 1/1 "));
     if (plainThere)
-        writeFile(dir.filePath(kPlainFileName), cp1256::encode(u" بسم 1/1 "));
+        writeFile(dir.filePath(kPlainFileName), common::cp1256::encode(u" بسم 1/1 "));
 
     QuranTexts texts;
     QList<VelisarMessage> shown;
@@ -251,9 +253,9 @@ void TestQuranTexts::loadingIsLoggedOnlyWhenAsked() {
     QTemporaryDir dir;
     const QString vocalized = dir.filePath(kVocalizedFileName);
     const QString plain = dir.filePath(kPlainFileName);
-    writeFile(vocalized, cp1256::encode(u" بِسمِ 1/1 "));
+    writeFile(vocalized, common::cp1256::encode(u" بِسمِ 1/1 "));
     if (plainThere)
-        writeFile(plain, cp1256::encode(u" بسم 1/1 "));
+        writeFile(plain, common::cp1256::encode(u" بسم 1/1 "));
 
     const LogCapture log("velisar.", asked ? u"velisar.*.info=true"_qs : QString());
     int shown = 0;

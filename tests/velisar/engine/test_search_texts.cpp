@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+using namespace velisar;
+
 class TestSearchTexts : public QObject {
     Q_OBJECT
 private slots:

@@ -18,6 +18,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace velisar;
+
 namespace {
 
 struct Verse {
@@ -31,7 +33,7 @@ QList<Verse> readVerses() {
     QFile file(QStringLiteral(PROGRAM_DIR "/VelisarT.KRD"));
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    const QString all = cp1256::decode(file.readAll());
+    const QString all = common::cp1256::decode(file.readAll());
     static const QRegularExpression key(QStringLiteral(" (\\d+)/(\\d+) "));
     QList<Verse> verses;
     qsizetype from = 1;

@@ -2,6 +2,8 @@
 
 #include <set>
 
+namespace velisar {
+
 void FakeWordProcessor::setDocument(const QString& text, const QString& fontName, double fontSize) {
     text_ = text;
     fontNames_ = QList<QString>(text.size(), fontName);
@@ -146,3 +148,5 @@ std::optional<QString> FakeWordProcessor::rangeText() {
         return std::nullopt;
     return text_.mid(rangeStart_, rangeEnd_ - rangeStart_);
 }
+
+} // namespace velisar

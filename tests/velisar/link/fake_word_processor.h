@@ -9,6 +9,9 @@
 // a font name and size per character, the selection and the range taken
 // from it. Switches make it absent, or gone after attaching, or unable to
 // read a font size.
+
+namespace velisar {
+
 class FakeWordProcessor : public WordProcessor {
 public:
     // The document: every character in one font.
@@ -67,3 +70,5 @@ private:
     qint32 rangeStart_ = -1;
     qint32 rangeEnd_ = -1;
 };
+
+} // namespace velisar

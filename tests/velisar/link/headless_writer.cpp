@@ -17,6 +17,8 @@
 #include <exception>
 #include <unistd.h>
 
+namespace velisar {
+
 namespace {
 
 int instanceCount = 0;
@@ -236,3 +238,5 @@ void HeadlessWriter::unfreeze() {
     if (officePid_ != 0)
         ::kill(pid_t(officePid_), SIGCONT);
 }
+
+} // namespace velisar

@@ -9,6 +9,9 @@
 // The call limit of the links the tests drive: far above what any call
 // takes, even on a loaded machine under the sanitizers, so only a real hang
 // trips it. The link's own limit is tested with a small one of its own.
+
+namespace velisar {
+
 inline constexpr std::chrono::milliseconds kTestCallLimit = std::chrono::seconds(60);
 
 // A LibreOffice Writer of the test's own: headless, on a throw-away profile,
@@ -55,3 +58,5 @@ private:
     QProcess launcher_;
     qint64 officePid_ = 0;
 };
+
+} // namespace velisar

@@ -5,6 +5,9 @@
 // A word processor that is never there: every attach fails and every
 // operation fails, so the window always opens for typed input and a double
 // click copies. Unlike a fake that is not running, nothing can bring it up.
+
+namespace velisar {
+
 class NoWordProcessor : public WordProcessor {
 public:
     bool attach() override { return false; }
@@ -25,3 +28,5 @@ public:
     bool rangeInsertAfter(const QString&) override { return false; }
     std::optional<QString> rangeText() override { return std::nullopt; }
 };
+
+} // namespace velisar

@@ -10,6 +10,8 @@
 
 #include <QTest>
 
+using namespace velisar;
+
 namespace {
 
 const QuranTexts& quranTexts() {

@@ -7,6 +7,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace velisar;
+
 using Script = WriterTestDocument::Script;
 
 struct FontSpan {

@@ -12,6 +12,8 @@
 #include <algorithm>
 #include <functional>
 
+using namespace velisar;
+
 using Operation = std::function<bool(WordProcessor&)>;
 Q_DECLARE_METATYPE(Operation)
 

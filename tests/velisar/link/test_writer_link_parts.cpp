@@ -11,6 +11,8 @@
 #include <atomic>
 #include <thread>
 
+using namespace velisar;
+
 class TestWriterLinkParts : public QObject {
     Q_OBJECT
 private slots:

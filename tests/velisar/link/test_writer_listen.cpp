@@ -14,6 +14,8 @@
 #include <QTest>
 #include <unistd.h>
 
+using namespace velisar;
+
 class TestWriterListen : public QObject {
     Q_OBJECT
 private slots:

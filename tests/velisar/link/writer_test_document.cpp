@@ -28,6 +28,8 @@
 #include <stdexcept>
 #include <vector>
 
+namespace velisar {
+
 using css::uno::Any;
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
@@ -274,3 +276,5 @@ void WriterTestDocument::close() {
             closeable->close(true);
     }
 }
+
+} // namespace velisar

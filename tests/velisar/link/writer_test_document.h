@@ -13,6 +13,9 @@
 // (a link attached after the document works on the document's), so make
 // the document before the link attaches: made while a link is attached, it
 // would have nothing of its own and the constructor refuses.
+
+namespace velisar {
+
 class WriterTestDocument {
 public:
     // Opens a new, empty text document; it becomes the office's current one.
@@ -52,3 +55,5 @@ private:
     struct Uno;
     std::unique_ptr<Uno> uno_;
 };
+
+} // namespace velisar

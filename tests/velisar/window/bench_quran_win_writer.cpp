@@ -19,6 +19,8 @@
 #include <algorithm>
 #include <cstdio>
 
+using namespace velisar;
+
 namespace {
 
 // The Writer link, with the moment each step of the insertion returned.

@@ -7,6 +7,8 @@
 #include <QListWidget>
 #include <QTest>
 
+namespace velisar {
+
 FinderFixture::FinderFixture(const QString& programFolder)
     : FinderFixture(wordProcessor, programFolder) {}
 
@@ -39,3 +41,5 @@ void doubleClick(QListWidget* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, centre);
     QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, centre);
 }
+
+} // namespace velisar

@@ -9,6 +9,8 @@
 
 class QListWidget;
 
+namespace velisar {
+
 // Counts the switches to the Arabic layout instead of making them.
 struct CountingKeyboardLayout : KeyboardLayout {
     void activateArabic() override { ++switches; }
@@ -51,3 +53,5 @@ void search(FinderFixture& f, const QString& query);
 // A double click on a row of a list, as the user makes it: QTest's double
 // click is the second click alone.
 void doubleClick(QListWidget* list, int row);
+
+} // namespace velisar

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QTest>
 
+using namespace velisar;
+
 namespace {
 
 QString tabName(int i) {
@@ -51,7 +53,7 @@ void TestHelpPanel::opensOverTheWholeWindowOnPage5() {
 
     auto* panel = f.control<QWidget>(QStringLiteral("Help_Pic"));
     QVERIFY(panel->isVisible());
-    QCOMPARE(twipsGeometry(panel), QRectF(0, 0, 9500, 4955));
+    QCOMPARE(common::twipsGeometry(panel), QRectF(0, 0, 9500, 4955));
     QCOMPARE(pageInFront(f), f.control<QWidget>(pageName(5)));
     for (int i = 1; i <= 4; ++i)
         QVERIFY(f.control<QWidget>(pageName(i))->isHidden());
@@ -76,14 +78,15 @@ void TestHelpPanel::tabsShareTheWindowWidth() {
     f.window.Brisko_Cmd_Click();
     const double width = 9500 / 5.05;
     for (int i = 1; i <= 5; ++i) {
-        QCOMPARE(twipsGeometry(f.control<QWidget>(tabName(i))),
+        QCOMPARE(common::twipsGeometry(f.control<QWidget>(tabName(i))),
                  QRectF(width * (i - 1), 0, width, 600));
-        QCOMPARE(twipsGeometry(f.control<QWidget>(pageName(i))), QRectF(100, 550, 9200, 4955));
+        QCOMPARE(common::twipsGeometry(f.control<QWidget>(pageName(i))),
+                 QRectF(100, 550, 9200, 4955));
     }
     QVERIFY(qAbs(width - 1881.19) < 0.01);
     // The last tab ends at the edge of the drawn part of the window.
     QVERIFY(qAbs(width * 5 - 9400) < 10);
-    QCOMPARE(twipsGeometry(f.control<QWidget>(QStringLiteral("Pic1"))),
+    QCOMPARE(common::twipsGeometry(f.control<QWidget>(QStringLiteral("Pic1"))),
              QRectF(width * 4, 560, width, 45));
 }
 
@@ -106,8 +109,8 @@ void TestHelpPanel::pagesStackInClickOrder() {
     QCOMPARE(pageInFront(f), f.control<QWidget>(pageName(last)));
     for (int i : clicks)
         QVERIFY(f.control<QWidget>(pageName(i))->isVisible());
-    const QRectF strip = twipsGeometry(f.control<QWidget>(QStringLiteral("Pic1")));
-    QCOMPARE(strip.left(), twipsGeometry(f.control<QWidget>(tabName(last))).left());
+    const QRectF strip = common::twipsGeometry(f.control<QWidget>(QStringLiteral("Pic1")));
+    QCOMPARE(strip.left(), common::twipsGeometry(f.control<QWidget>(tabName(last))).left());
     QCOMPARE(strip.top(), 560.0);
 }
 

@@ -24,6 +24,8 @@
 #include <QTest>
 #include <QTimer>
 
+using namespace velisar;
+
 namespace {
 
 const QString kFatihaQuery = QStringLiteral("الرحمن الرحيم");
@@ -84,8 +86,8 @@ void TestQuranWin::withoutWordProcessorTheWindowWaitsForTypedInput() {
     QCOMPARE(f.window.formSize(), QSizeF(9500, 4955));
     auto* text = f.control<QLineEdit>(QStringLiteral("Text1"));
     auto* list = f.control<QListWidget>(QStringLiteral("QRsult"));
-    QCOMPARE(twipsGeometry(text), QRectF(0, 460, 9400, 585));
-    QCOMPARE(twipsGeometry(list), QRectF(0, 1045, 9400, 3550));
+    QCOMPARE(common::twipsGeometry(text), QRectF(0, 460, 9400, 585));
+    QCOMPARE(common::twipsGeometry(list), QRectF(0, 1045, 9400, 3550));
     QVERIFY(text->hasFocus());
     QVERIFY(list->isHidden());
     QVERIFY(f.control<QWidget>(QStringLiteral("Lab1"))->isHidden());
@@ -102,14 +104,14 @@ void TestQuranWin::withoutWordProcessorTheWindowWaitsForTypedInput() {
                    {"Start_Search", 1995, "إبدأ البحث", false}};
     for (const auto& b : buttons) {
         auto* button = f.control<QAbstractButton>(QString::fromLatin1(b.name));
-        QCOMPARE(twipsGeometry(button), QRectF(b.left, 0, 997.5, 285));
+        QCOMPARE(common::twipsGeometry(button), QRectF(b.left, 0, 997.5, 285));
         QVERIFY(button->isVisible());
         QCOMPARE(button->toolTip(), QString::fromUtf8(b.tip));
         QCOMPARE(button->isEnabled(), b.enabled);
     }
 
     // Centred on the screen, by its outer size.
-    const double perPixel = twipsPerPixel(&f.window);
+    const double perPixel = common::twipsPerPixel(&f.window);
     const QRect screen = f.window.screen()->geometry();
     QCOMPARE(f.window.x(), qRound((screen.width() * perPixel - 9500) / 2 / perPixel));
     QCOMPARE(f.window.y(), qRound((screen.height() * perPixel - 4955) / 2 / perPixel));
@@ -194,7 +196,7 @@ void TestQuranWin::typedSearchListsTheVerses() {
              QStringLiteral("100%   ") + kFatihaQuery);
     QVERIFY(f.control<QWidget>(QStringLiteral("Lab1"))->isHidden());
     QCOMPARE(f.window.formSize(), QSizeF(9500, 4955));
-    QCOMPARE(twipsGeometry(list), QRectF(0, 1045, 9400, 3550));
+    QCOMPARE(common::twipsGeometry(list), QRectF(0, 1045, 9400, 3550));
     QCOMPARE(f.control<QWidget>(QStringLiteral("Cancel_Cmd"))->toolTip(),
              QStringLiteral("إلغاءالبحث"));
     QVERIFY(f.control<QWidget>(QStringLiteral("Start_Search"))->isEnabled());
@@ -384,7 +386,7 @@ void TestQuranWin::copyButtonStaysInsideTheWindow() {
     QVERIFY(f.window.rect().contains(copy->geometry()));
     // Above the mouse, and pulled in from the right edge.
     QVERIFY(copy->geometry().bottom() <= viewport->mapTo(&f.window, corner).y());
-    QCOMPARE(twipsGeometry(copy).left(), 9500.0 - 1815 - 100);
+    QCOMPARE(common::twipsGeometry(copy).left(), 9500.0 - 1815 - 100);
 }
 
 void TestQuranWin::copyPopupPlacement_data() {
@@ -569,12 +571,12 @@ void TestQuranWin::rightClickOnTheBackgroundCentresTheHelpButton() {
     auto* help = f.control<QWidget>(QStringLiteral("Brisko_Cmd"));
     const QPoint empty(f.window.width() / 2, f.window.height() - 20);
     QTest::mouseClick(&f.window, Qt::RightButton, {}, empty);
-    QCOMPARE(twipsGeometry(help), QRectF((9500 - 997.5) / 2, 60, 997.5, 285));
+    QCOMPARE(common::twipsGeometry(help), QRectF((9500 - 997.5) / 2, 60, 997.5, 285));
     QVERIFY(help->isVisible());
     QVERIFY(help->hasFocus());
 
     QTest::mouseClick(&f.window, Qt::LeftButton, {}, empty);
-    QCOMPARE(twipsGeometry(help), QRectF(0, 0, 997.5, 285));
+    QCOMPARE(common::twipsGeometry(help), QRectF(0, 0, 997.5, 285));
 }
 
 void TestQuranWin::secondInstanceEndsSilently() {

@@ -17,6 +17,8 @@
 #include <QTest>
 #include <memory>
 
+using namespace velisar;
+
 using Script = WriterTestDocument::Script;
 
 namespace {

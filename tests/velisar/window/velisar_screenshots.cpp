@@ -15,6 +15,8 @@
 #include <QTest>
 #include <cstdio>
 
+using namespace velisar;
+
 namespace {
 
 void settle() {

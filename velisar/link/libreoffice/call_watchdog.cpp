@@ -1,5 +1,7 @@
 #include "velisar/link/libreoffice/call_watchdog.h"
 
+namespace velisar {
+
 CallWatchdog::CallWatchdog(std::function<void()> onExpiry) : onExpiry_(std::move(onExpiry)) {}
 
 CallWatchdog::~CallWatchdog() {
@@ -47,3 +49,5 @@ void CallWatchdog::watch() {
         }
     }
 }
+
+} // namespace velisar

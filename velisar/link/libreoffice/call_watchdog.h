@@ -12,6 +12,9 @@
 // into a frozen office would otherwise block the window for good; the link
 // breaks the connection on expiry, which makes the call return with an
 // error.
+
+namespace velisar {
+
 class CallWatchdog {
 public:
     explicit CallWatchdog(std::function<void()> onExpiry);
@@ -33,3 +36,5 @@ private:
     bool stopping_ = false;
     std::thread thread_; // started on first use
 };
+
+} // namespace velisar

@@ -3,6 +3,8 @@
 #include <QChar>
 #include <QList>
 
+namespace velisar {
+
 namespace {
 
 bool isComplex(char32_t c) {
@@ -42,3 +44,5 @@ bool containsComplexScript(QStringView text) {
     }
     return false;
 }
+
+} // namespace velisar

@@ -6,4 +6,9 @@
 // "complex text layout" attributes (CharFontNameComplex and friends):
 // Arabic, Hebrew and the other right-to-left scripts, and the Indic and
 // South-East Asian ones. Digits, spaces and punctuation belong to no script.
+
+namespace velisar {
+
 bool containsComplexScript(QStringView text);
+
+} // namespace velisar

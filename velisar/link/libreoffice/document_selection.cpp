@@ -10,6 +10,8 @@
 #include <com/sun/star/frame/XController.hpp>
 #include <com/sun/star/uno/RuntimeException.hpp>
 
+namespace velisar {
+
 using css::beans::XMultiPropertySet;
 using css::beans::XPropertySet;
 using css::container::XIndexAccess;
@@ -152,3 +154,5 @@ void DocumentSelection::insertAfterRange(const OUString& text) {
 OUString DocumentSelection::rangeText() {
     return range()->getString();
 }
+
+} // namespace velisar

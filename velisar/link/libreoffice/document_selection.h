@@ -11,6 +11,9 @@
 // the insertion works on. Every member makes remote calls and lets the
 // office's exceptions through; a selection that is not text (a shape, a
 // block of table cells) raises one too.
+
+namespace velisar {
+
 class DocumentSelection {
 public:
     explicit DocumentSelection(css::uno::Reference<css::frame::XModel> document);
@@ -55,3 +58,5 @@ private:
     css::uno::Reference<css::text::XTextCursor> remembered_;
     css::uno::Reference<css::text::XTextCursor> range_;
 };
+
+} // namespace velisar

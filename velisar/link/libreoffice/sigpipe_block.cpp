@@ -4,6 +4,8 @@
 #include <ctime>
 #include <pthread.h>
 
+namespace velisar {
+
 namespace {
 
 sigset_t onlySigpipe() {
@@ -35,3 +37,5 @@ SigpipeBlock::~SigpipeBlock() {
     }
     pthread_sigmask(SIG_SETMASK, &previous_, nullptr);
 }
+
+} // namespace velisar

@@ -7,6 +7,9 @@
 // connection is a socket: writing to it after the office died raises
 // SIGPIPE, which by default ends the program. Blocked, the write fails
 // instead, the call reports the lost link, and the signal is discarded.
+
+namespace velisar {
+
 class SigpipeBlock {
 public:
     SigpipeBlock();
@@ -18,3 +21,5 @@ private:
     sigset_t previous_;
     bool pendingBefore_ = false;
 };
+
+} // namespace velisar

@@ -4,6 +4,8 @@
 #include <limits>
 #include <rtl/character.hxx>
 
+namespace velisar {
+
 using css::text::XText;
 using css::text::XTextCursor;
 using css::text::XTextRange;
@@ -60,3 +62,5 @@ Reference<XTextCursor> forwardCursor(const Reference<XTextRange>& range) {
     cursor->gotoRange(range->getEnd(), true);
     return cursor;
 }
+
+} // namespace velisar

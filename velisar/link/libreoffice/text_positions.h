@@ -11,6 +11,9 @@
 // All functions make remote calls and let the office's exceptions through.
 
 // The position of a point (the start of point) within text.
+
+namespace velisar {
+
 sal_Int32 positionOf(const css::uno::Reference<css::text::XText>& text,
                      const css::uno::Reference<css::text::XTextRange>& point);
 
@@ -25,3 +28,5 @@ rangeAt(const css::uno::Reference<css::text::XText>& text, sal_Int32 start, sal_
 // extending it keeps the start in place.
 css::uno::Reference<css::text::XTextCursor>
 forwardCursor(const css::uno::Reference<css::text::XTextRange>& range);
+
+} // namespace velisar

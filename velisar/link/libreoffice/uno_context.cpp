@@ -3,6 +3,8 @@
 #include <cppuhelper/bootstrap.hxx>
 #include <cstdlib>
 
+namespace velisar {
+
 namespace {
 
 css::uno::Reference<css::uno::XComponentContext> bootstrap() {
@@ -26,3 +28,5 @@ css::uno::Reference<css::uno::XComponentContext> localUnoContext() {
     static const css::uno::Reference<css::uno::XComponentContext> context = bootstrap();
     return context;
 }
+
+} // namespace velisar

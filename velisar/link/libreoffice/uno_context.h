@@ -7,4 +7,9 @@
 // office over a pipe. It is set up on first use (a few milliseconds) and kept for
 // the run; an empty reference when the office's runtime cannot be loaded.
 // It never starts an office.
+
+namespace velisar {
+
 css::uno::Reference<css::uno::XComponentContext> localUnoContext();
+
+} // namespace velisar

@@ -28,6 +28,8 @@
 #include <cppuhelper/implbase1.hxx>
 #include <type_traits>
 
+namespace velisar {
+
 using css::uno::Any;
 using css::uno::Reference;
 using css::uno::UNO_QUERY;
@@ -352,3 +354,5 @@ std::optional<QString> WriterLink::rangeText() {
     return call("range text",
                 [](Remote& remote) { return toQString(remote.currentDocument().rangeText()); });
 }
+
+} // namespace velisar

@@ -25,6 +25,9 @@
 //
 // Why a call or an attach failed goes to the logging category velisar.link
 // (see velisar/log_categories.h).
+
+namespace velisar {
+
 class WriterLink final : public WordProcessor {
 public:
     explicit WriterLink(QString pipeName,
@@ -77,3 +80,5 @@ private:
     std::atomic<bool> timedOut_ = false;
     CallWatchdog watchdog_;
 };
+
+} // namespace velisar

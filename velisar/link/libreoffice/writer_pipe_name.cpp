@@ -3,6 +3,8 @@
 #include <pwd.h>
 #include <unistd.h>
 
+namespace velisar {
+
 QString writerPipeNameFor(const QByteArray& login) {
     QString name = QStringLiteral("velisar_");
     for (const char byte : login) {
@@ -20,3 +22,5 @@ QString writerPipeName() {
     return writerPipeNameFor(account ? QByteArray(account->pw_name)
                                      : QByteArray::number(geteuid()));
 }
+
+} // namespace velisar

@@ -18,7 +18,12 @@
 // underscores. Two logins may share a name; that is harmless, because the
 // office's socket lies at /tmp/OSL_PIPE_<user id>_<name>, which only its
 // owner can connect to.
+
+namespace velisar {
+
 QString writerPipeName();
 
 // The rule applied to a given login name.
 QString writerPipeNameFor(const QByteArray& login);
+
+} // namespace velisar

@@ -8,10 +8,13 @@
 #include <QPointer>
 #include <memory>
 
+class QWidget;
+
+namespace orvanta {
+
 class BrowserWindow;
 class ResultsWindow;
 class StartScreen;
-class QWidget;
 
 // Orvanta's windows and the ways between them. It starts the program on its
 // start screen (Form3), creates the browser (Form2) and the results window
@@ -34,7 +37,7 @@ public:
     ~WindowFlow() override;
 
     // Loads the start screen and shows it maximised.
-    void Start();
+    void start();
 
     StartScreen* Form3() const { return form3_; }
     // Null until the start-up has created them.
@@ -42,7 +45,7 @@ public:
     BrowserWindow* Form2() const { return form2_; }
     // The about box while it is open.
     AboutBox* hola() const { return hola_; }
-    const StartScreenSteps& Steps() const { return steps_; }
+    const StartScreenSteps& steps() const { return steps_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -50,15 +53,15 @@ protected:
 private:
     ResultsWindow* results();
     BrowserWindow* browser();
-    void IntroduceVerseBoxes();
+    void introduceVerseBoxes();
 
-    void StartButton(int index);
-    void BrowseMushaf(); // fis
-    void Back();         // the browser's back command (Command6)
+    void startButton(int index);
+    void browseMushaf(); // fis
+    void back();         // the browser's back command (Command6)
     // The search dialog over the results window; a new one is centred on it.
-    void ShowFindDialog();
-    void ShowAbout(); // he
-    void EndWhenNoWindowLeft();
+    void showFindDialog();
+    void showAbout(); // he
+    void endWhenNoWindowLeft();
 
     std::unique_ptr<SoundPlayer> player_;
     StartScreenSteps steps_;
@@ -67,3 +70,5 @@ private:
     BrowserWindow* form2_ = nullptr;
     QPointer<AboutBox> hola_;
 };
+
+} // namespace orvanta

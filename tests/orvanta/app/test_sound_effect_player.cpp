@@ -1,8 +1,10 @@
-#include "orvanta/shell/sound_effect_player.h"
+#include "orvanta/app/sound_effect_player.h"
 
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+
+using namespace orvanta;
 
 namespace {
 
@@ -26,23 +28,23 @@ private slots:
 void TestSoundEffectPlayer::missingFilePlaysNothing() {
     SoundEffectPlayer player;
     QTemporaryDir dir;
-    player.Play(dir.filePath(QStringLiteral("besm.WAV")));
-    player.Play(dir.path()); // a folder is no sound either
-    player.Stop();
+    player.play(dir.filePath(QStringLiteral("besm.WAV")));
+    player.play(dir.path()); // a folder is no sound either
+    player.stop();
     // The sound system was never loaded.
-    QVERIFY(!player.SoundSystemLoaded());
+    QVERIFY(!player.soundSystemLoaded());
 }
 
 void TestSoundEffectPlayer::playAndStopWithoutSoundDevice() {
     SoundEffectPlayer player;
-    player.Play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
-    QVERIFY(player.SoundSystemLoaded());
-    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.Effect()), 30000);
-    player.Stop();
-    QVERIFY(!player.Effect()->isPlaying());
-    player.Play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
-    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.Effect()), 30000);
-    player.Stop();
+    player.play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
+    QVERIFY(player.soundSystemLoaded());
+    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.effect()), 30000);
+    player.stop();
+    QVERIFY(!player.effect()->isPlaying());
+    player.play(QStringLiteral(PROGRAM_DIR "/besm.WAV"));
+    QTRY_VERIFY_WITH_TIMEOUT(loadingOver(player.effect()), 30000);
+    player.stop();
 }
 
 QTEST_MAIN(TestSoundEffectPlayer)

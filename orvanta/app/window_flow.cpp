@@ -1,5 +1,6 @@
-#include "orvanta/shell/window_flow.h"
+#include "orvanta/app/window_flow.h"
 
+#include "orvanta/app/sound_effect_player.h"
 #include "orvanta/browser/back_to_results.h"
 #include "orvanta/browser/browser_window.h"
 #include "orvanta/search/results_window.h"
@@ -7,7 +8,6 @@
 #include "orvanta/shell/help_command.h"
 #include "orvanta/shell/picture_button.h"
 #include "orvanta/shell/program_end.h"
-#include "orvanta/shell/sound_effect_player.h"
 #include "orvanta/shell/start_screen.h"
 #include "orvanta/shell/text_box.h"
 #include "orvanta/shell/window_placement.h"
@@ -19,6 +19,8 @@
 #include <QPushButton>
 #include <QTimer>
 
+namespace orvanta {
+
 namespace {
 
 constexpr char kPlaced[] = "orvantaPlaced";
@@ -29,20 +31,20 @@ void PlaceOnFirstShow(QWidget* window) {
     if (window->property(kPlaced).toBool())
         return;
     window->setProperty(kPlaced, true);
-    CentreWindow(window);
+    centreWindow(window);
 }
 
 // The results window or the browser.
 void ShowMainWindow(QWidget* window) {
     PlaceOnFirstShow(window);
-    ShowActive(window);
+    showActive(window);
 }
 
 } // namespace
 
 WindowFlow::WindowFlow(std::unique_ptr<SoundPlayer> player)
     : player_(player ? std::move(player) : std::make_unique<SoundEffectPlayer>()),
-      steps_(*player_, &ProgramEnding) {}
+      steps_(*player_, &programEnding) {}
 
 WindowFlow::~WindowFlow() {
     delete form3_;
@@ -50,17 +52,17 @@ WindowFlow::~WindowFlow() {
     delete form2_;
 }
 
-void WindowFlow::Start() {
+void WindowFlow::start() {
     // The hidden results window and browser live on while the program runs;
     // when it ends is decided here, not by the last window on screen.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     StartScreenSources sources;
-    sources.BrowserBanner = [this] { return browser()->Controls().Image3->pixmap(); };
-    sources.BackgroundTexture = [this] { return results()->BackgroundTexture(); };
+    sources.browserBanner = [this] { return browser()->controls().Image3->pixmap(); };
+    sources.backgroundTexture = [this] { return results()->backgroundTexture(); };
     form3_ = new StartScreen(steps_, sources);
     form3_->installEventFilter(this);
-    connect(form3_, &StartScreen::ButtonClicked, this, &WindowFlow::StartButton);
-    form3_->ShowMaximized();
+    connect(form3_, &StartScreen::buttonClicked, this, &WindowFlow::startButton);
+    form3_->showMaximizedInFront();
 }
 
 ResultsWindow* WindowFlow::results() {
@@ -68,11 +70,11 @@ ResultsWindow* WindowFlow::results() {
         return form1_;
     form1_ = new ResultsWindow;
     form1_->installEventFilter(this);
-    const ResultsMenu& menu = form1_->Menu();
-    form1_->ConnectCommand(menu.fis, [this] { BrowseMushaf(); });
-    form1_->ConnectCommand(menu.help_1, [this] { ShowHelp(form1_); });
-    form1_->ConnectCommand(menu.he, [this] { ShowAbout(); });
-    IntroduceVerseBoxes();
+    const ResultsMenu& menu = form1_->menu();
+    form1_->connectCommand(menu.fis, [this] { browseMushaf(); });
+    form1_->connectCommand(menu.help_1, [this] { showHelp(form1_); });
+    form1_->connectCommand(menu.he, [this] { showAbout(); });
+    introduceVerseBoxes();
     return form1_;
 }
 
@@ -81,31 +83,31 @@ BrowserWindow* WindowFlow::browser() {
         return form2_;
     form2_ = new BrowserWindow;
     form2_->installEventFilter(this);
-    const BrowserControls& c = form2_->Controls();
+    const BrowserControls& c = form2_->controls();
     connect(c.Picture2[1], &PictureBox::clicked, c.Command6, &QPushButton::click);
-    connect(c.Command6, &QPushButton::clicked, this, &WindowFlow::Back);
-    IntroduceVerseBoxes();
+    connect(c.Command6, &QPushButton::clicked, this, &WindowFlow::back);
+    introduceVerseBoxes();
     return form2_;
 }
 
 // The font dialog, opened from either window, applies the font to the verse
 // boxes of both.
-void WindowFlow::IntroduceVerseBoxes() {
+void WindowFlow::introduceVerseBoxes() {
     if (!form1_ || !form2_)
         return;
-    form1_->SetBrowserVerseBox(form2_->Controls().Text1);
-    form2_->SetResultsVerseBox(form1_->Controls().Text1);
+    form1_->setBrowserVerseBox(form2_->controls().Text1);
+    form2_->setResultsVerseBox(form1_->controls().Text1);
 }
 
-void WindowFlow::StartButton(int index) {
+void WindowFlow::startButton(int index) {
     switch (index) {
     case 0:
-        EndProgram();
+        endProgram();
         break;
     case 1:
         form3_->close();
         ShowMainWindow(results());
-        ShowFindDialog();
+        showFindDialog();
         break;
     case 2:
         form3_->close();
@@ -116,45 +118,47 @@ void WindowFlow::StartButton(int index) {
     }
 }
 
-void WindowFlow::BrowseMushaf() {
+void WindowFlow::browseMushaf() {
     ShowMainWindow(browser());
     results()->hide();
-    results()->Menu().en->setEnabled(true);
+    results()->menu().en->setEnabled(true);
 }
 
-void WindowFlow::Back() {
+void WindowFlow::back() {
     BackToResults = 1;
     browser()->hide();
     ShowMainWindow(results());
-    if (results()->Controls().List1->count() < 1)
-        ShowFindDialog();
+    if (results()->controls().List1->count() < 1)
+        showFindDialog();
 }
 
-void WindowFlow::ShowFindDialog() {
-    results()->ShowFindDialog();
+void WindowFlow::showFindDialog() {
+    results()->showFindDialog();
 }
 
-void WindowFlow::ShowAbout() {
+void WindowFlow::showAbout() {
     if (!hola_)
         hola_ = new AboutBox(results());
-    ShowActive(hola_);
+    showActive(hola_);
 }
 
-void WindowFlow::EndWhenNoWindowLeft() {
-    if (ProgramEnding())
+void WindowFlow::endWhenNoWindowLeft() {
+    if (programEnding())
         return;
     for (const QWidget* window : {static_cast<QWidget*>(form3_), static_cast<QWidget*>(form1_),
                                   static_cast<QWidget*>(form2_)}) {
         if (window && window->isVisible())
             return;
     }
-    EndProgram();
+    endProgram();
 }
 
 bool WindowFlow::eventFilter(QObject* watched, QEvent* event) {
     // Looked at once the close and whatever it started are over: a window
     // closed on the way to another is no window left.
     if (event->type() == QEvent::Close)
-        QTimer::singleShot(0, this, &WindowFlow::EndWhenNoWindowLeft);
+        QTimer::singleShot(0, this, &WindowFlow::endWhenNoWindowLeft);
     return QObject::eventFilter(watched, event);
 }
+
+} // namespace orvanta

@@ -1,4 +1,4 @@
-#include "fake_sound_player.h"
+#include "orvanta/app/window_flow.h"
 #include "orvanta/browser/back_to_results.h"
 #include "orvanta/browser/browser_window.h"
 #include "orvanta/search/find_dialog.h"
@@ -10,7 +10,6 @@
 #include "orvanta/shell/program_end.h"
 #include "orvanta/shell/start_screen.h"
 #include "orvanta/shell/text_box.h"
-#include "orvanta/shell/window_flow.h"
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/user_files.h"
 #include "orvanta/store/verse_file.h"
@@ -20,7 +19,8 @@
 #include "support/recording_desktop.h"
 #include "support/show_active.h"
 #include "tests/orvanta/held_clock.h"
-#include "touch_file.h"
+#include "tests/orvanta/shell/fake_sound_player.h"
+#include "tests/orvanta/shell/touch_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -37,6 +37,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+
+using namespace orvanta;
 
 namespace {
 
@@ -83,7 +85,7 @@ private:
 
 void TestWindowFlow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
     dropPlatformWarnings();
     QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop_, "open");
 }
@@ -93,14 +95,14 @@ void TestWindowFlow::cleanupTestCase() {
 }
 
 void TestWindowFlow::init() {
-    SetAppDir(QStringLiteral(PROGRAM_DIR));
-    QFile::remove(FontFilePath());
-    QFile::remove(ResultsFilePath());
-    QFile::remove(LeftoverInstallerPath());
+    setAppDir(QStringLiteral(PROGRAM_DIR));
+    QFile::remove(fontFilePath());
+    QFile::remove(resultsFilePath());
+    QFile::remove(leftoverInstallerPath());
     BackToResults = 0;
     ends_ = 0;
     desktop_.opened.clear();
-    SetProgramEndAction([this] { ++ends_; });
+    setProgramEndAction([this] { ++ends_; });
 }
 
 void TestWindowFlow::cleanup() {
@@ -112,14 +114,14 @@ void TestWindowFlow::start() {
     auto player = std::make_unique<FakeSoundPlayer>();
     player_ = player.get();
     flow_ = std::make_unique<WindowFlow>(std::move(player));
-    flow_->Start();
+    flow_->start();
 }
 
 // Starts the program and lets its first activation run to its end.
 void TestWindowFlow::startAndSettle() {
     start();
-    QTRY_COMPARE(flow_->Steps().Activations(), 1);
-    QTRY_VERIFY(flow_->Steps().GreetingDone());
+    QTRY_COMPARE(flow_->steps().activations(), 1);
+    QTRY_VERIFY(flow_->steps().greetingDone());
 }
 
 QStringList TestWindowFlow::visibleWindows() const {
@@ -133,10 +135,10 @@ QStringList TestWindowFlow::visibleWindows() const {
 }
 
 void TestWindowFlow::step(const QString& name) {
-    const QMap<QString, QAction*> menu = {{"en", form1()->Menu().en},
-                                          {"fik", form1()->Menu().fik},
-                                          {"fis", form1()->Menu().fis},
-                                          {"he", form1()->Menu().he}};
+    const QMap<QString, QAction*> menu = {{"en", form1()->menu().en},
+                                          {"fik", form1()->menu().fik},
+                                          {"fis", form1()->menu().fis},
+                                          {"he", form1()->menu().he}};
     if (name == "إنهاء")
         QTest::mouseClick(form3()->Picture2(0), Qt::LeftButton);
     else if (name == "بحث")
@@ -146,9 +148,9 @@ void TestWindowFlow::step(const QString& name) {
     else if (menu.contains(name))
         menu[name]->trigger();
     else if (name == "رجوع")
-        QTest::mouseClick(form2()->Controls().Picture2[1], Qt::LeftButton);
+        QTest::mouseClick(form2()->controls().Picture2[1], Qt::LeftButton);
     else if (name == "إغلاق frmFind")
-        QTest::mouseClick(form1()->FindDialogShown()->Controls().Picture2_0, Qt::LeftButton);
+        QTest::mouseClick(form1()->findDialogShown()->controls().Picture2_0, Qt::LeftButton);
     else if (name == "موافق")
         QTest::mouseClick(flow_->hola()->Command1(), Qt::LeftButton);
     else if (name == "close Form1")
@@ -158,9 +160,9 @@ void TestWindowFlow::step(const QString& name) {
     else if (name == "close Form3")
         form3()->close();
     else if (name == "results")
-        form1()->AddResults({QStringLiteral("الفاتحة :آية 1")}, {QStringLiteral("1")});
+        form1()->addResults({QStringLiteral("الفاتحة :آية 1")}, {QStringLiteral("1")});
     else if (name == "en enabled")
-        form1()->Menu().en->setEnabled(true);
+        form1()->menu().en->setEnabled(true);
     else
         QFAIL(qPrintable("no such step: " + name));
     // Activations and what a close leaves behind are handled as events: the
@@ -175,14 +177,14 @@ void TestWindowFlow::step(const QString& name) {
 // The window a step makes the active one, or none.
 QWidget* TestWindowFlow::activatedBy(const QString& step) const {
     if (step == "بحث" || step == "fik")
-        return form1()->FindDialogShown();
+        return form1()->findDialogShown();
     if (step == "تصفح" || step == "fis")
         return form2();
     if (step == "he")
         return flow_->hola();
     if (step == "رجوع") { // the search dialog comes up over an empty list
-        if (form1()->Controls().List1->count() < 1)
-            return form1()->FindDialogShown();
+        if (form1()->controls().List1->count() < 1)
+            return form1()->findDialogShown();
         return form1();
     }
     return nullptr;
@@ -200,13 +202,13 @@ void TestWindowFlow::startUpOrder_data() {
 void TestWindowFlow::startUpOrder() {
     QFETCH(bool, verseFile);
     if (!verseFile)
-        SetAppDir(noData_.path());
+        setAppDir(noData_.path());
     MessageBoxWatcher boxes;
     start();
     QVERIFY(form2() && form2()->isHidden());
     QVERIFY(form1() && form1()->isHidden());
     QVERIFY(form3()->isVisible());
-    QCOMPARE(flow_->Steps().Activations(), 0);
+    QCOMPARE(flow_->steps().activations(), 0);
     QCOMPARE(boxes.seen().size(), verseFile ? 0 : 1);
     if (!verseFile) {
         QCOMPARE(boxes.seen().first().title, kMissingVerseFileTitle);
@@ -215,7 +217,7 @@ void TestWindowFlow::startUpOrder() {
         QVERIFY(QStyle::visualAlignment(Qt::RightToLeft, boxes.seen().first().alignment) &
                 Qt::AlignRight);
     }
-    QTRY_VERIFY(flow_->Steps().GreetingDone());
+    QTRY_VERIFY(flow_->steps().greetingDone());
     QCOMPARE(boxes.seen().size(), verseFile ? 0 : 1);
     // Without the verse file the greeting is looked for in the current folder.
     const QString sound = verseFile ? QStringLiteral(PROGRAM_DIR "/besm.WAV")
@@ -224,19 +226,19 @@ void TestWindowFlow::startUpOrder() {
 }
 
 void TestWindowFlow::greetingOnFirstActivationOnly() {
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     startAndSettle();
     QCOMPARE(player_->played.size(), 1);
-    QVERIFY(!QFile::exists(LeftoverInstallerPath()));
+    QVERIFY(!QFile::exists(leftoverInstallerPath()));
 
     // Focus going to another window of the program and coming back: the
     // wait and the deletion again, but no second greeting.
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     QWidget other;
     QVERIFY(showActive(other));
     form3()->activateWindow();
-    QTRY_COMPARE(flow_->Steps().Activations(), 2);
-    QTRY_VERIFY(!QFile::exists(LeftoverInstallerPath()));
+    QTRY_COMPARE(flow_->steps().activations(), 2);
+    QTRY_VERIFY(!QFile::exists(leftoverInstallerPath()));
     QCOMPARE(player_->played.size(), 1);
     QCOMPARE(ends_, 0);
 }
@@ -247,11 +249,11 @@ void TestWindowFlow::greetingOnFirstActivationOnly() {
 // machine runs; then it moves past the wait's end, so only the ending can
 // keep the greeting from sounding.
 void TestWindowFlow::endDuringTheFirstWait() {
-    QVERIFY(touch(LeftoverInstallerPath()));
+    QVERIFY(touch(leftoverInstallerPath()));
     HeldClock clock;
     bool inWait = false;
     clock.at(0, [&] {
-        inWait = flow_->Steps().Activations() == 1 && !flow_->Steps().GreetingDone();
+        inWait = flow_->steps().activations() == 1 && !flow_->steps().greetingDone();
         QTest::mouseClick(form3()->Picture2(0), Qt::LeftButton);
         clock.advance(kActivationWaitMilliseconds);
     });
@@ -259,13 +261,13 @@ void TestWindowFlow::endDuringTheFirstWait() {
     // The activation ran inside this wait: it is over once the test goes on.
     QTRY_COMPARE(ends_, 1);
     QVERIFY(inWait);
-    QVERIFY(ProgramEnding());
+    QVERIFY(programEnding());
     QVERIFY(waitForPostedCalls());
     QVERIFY(player_->played.isEmpty());
-    QVERIFY(!flow_->Steps().GreetingDone());
-    QVERIFY(QFile::exists(LeftoverInstallerPath()));
+    QVERIFY(!flow_->steps().greetingDone());
+    QVERIFY(QFile::exists(leftoverInstallerPath()));
     QVERIFY(visibleWindows().isEmpty());
-    QCOMPARE(flow_->Steps().Activations(), 1);
+    QCOMPARE(flow_->steps().activations(), 1);
     QCOMPARE(ends_, 1);
 }
 
@@ -276,13 +278,13 @@ void TestWindowFlow::searchDuringTheFirstWait() {
     QStringList shownAtOnce;
     bool inWait = false;
     clock.at(0, [&] {
-        inWait = flow_->Steps().Activations() == 1 && !flow_->Steps().GreetingDone();
+        inWait = flow_->steps().activations() == 1 && !flow_->steps().greetingDone();
         QTest::mouseClick(form3()->Picture2(1), Qt::LeftButton);
         shownAtOnce = visibleWindows();
         clock.advance(kActivationWaitMilliseconds);
     });
     start();
-    QTRY_VERIFY(flow_->Steps().GreetingDone());
+    QTRY_VERIFY(flow_->steps().greetingDone());
     QVERIFY(inWait);
     QCOMPARE(shownAtOnce, (QStringList{"Form1", "frmFind"}));
     QCOMPARE(player_->played, QStringList{QStringLiteral(PROGRAM_DIR "/besm.WAV")});
@@ -359,7 +361,7 @@ void TestWindowFlow::flow() {
     if (backToResults >= 0)
         QCOMPARE(int(BackToResults), backToResults);
     if (exitEnabled >= 0)
-        QCOMPARE(int(form1()->Menu().en->isEnabled()), exitEnabled);
+        QCOMPARE(int(form1()->menu().en->isEnabled()), exitEnabled);
     // The results window and the browser live for the whole run.
     QVERIFY(results && results == form1());
     QVERIFY(browser && browser == form2());
@@ -369,9 +371,9 @@ void TestWindowFlow::ownedWindows() {
     startAndSettle();
     step("بحث");
     step("he");
-    QCOMPARE(form1()->FindDialogShown()->parentWidget(), form1());
+    QCOMPARE(form1()->findDialogShown()->parentWidget(), form1());
     QCOMPARE(flow_->hola()->parentWidget(), form1());
-    QVERIFY(form1()->FindDialogShown()->isWindow());
+    QVERIFY(form1()->findDialogShown()->isWindow());
     QVERIFY(flow_->hola()->isWindow());
 }
 
@@ -385,7 +387,7 @@ void TestWindowFlow::placedOnFirstShow() {
     step("بحث");
     const QPoint screenCentre = form1()->screen()->availableGeometry().center();
     QVERIFY((form1()->frameGeometry().center() - screenCentre).manhattanLength() <= 8);
-    FindDialog* dialog = form1()->FindDialogShown();
+    FindDialog* dialog = form1()->findDialogShown();
     QVERIFY(
         (dialog->frameGeometry().center() - form1()->frameGeometry().center()).manhattanLength() <=
         2);
@@ -397,7 +399,7 @@ void TestWindowFlow::placedOnFirstShow() {
     step("إغلاق frmFind");
     step("fik"); // a new dialog
     QVERIFY(
-        (form1()->FindDialogShown()->frameGeometry().center() - form1()->frameGeometry().center())
+        (form1()->findDialogShown()->frameGeometry().center() - form1()->frameGeometry().center())
             .manhattanLength() <= 8);
     step("fis");
     QCOMPARE(form2()->pos(), QPoint(20, 30));
@@ -422,7 +424,7 @@ void TestWindowFlow::helpFromTheMenu() {
     startAndSettle();
     step("بحث");
     MessageBoxWatcher boxes;
-    form1()->Menu().help_1->trigger();
+    form1()->menu().help_1->trigger();
     QCOMPARE(desktop_.opened,
              QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(PROGRAM_DIR "/help.mht"))});
     QVERIFY(waitForPostedCalls());
@@ -432,13 +434,13 @@ void TestWindowFlow::helpFromTheMenu() {
 void TestWindowFlow::fontDialogReachesBothVerseBoxes() {
     startAndSettle();
     step("بحث");
-    form1()->Menu().tnsek->trigger();
+    form1()->menu().tnsek->trigger();
     FontDialog* dialog = form1()->findChild<FontDialog*>();
     QVERIFY(dialog);
     dialog->Combo4()->setEditText(QStringLiteral("Tahoma"));
     dialog->Command1()->click();
-    QCOMPARE(form1()->Controls().Text1->font().family(), QStringLiteral("Tahoma"));
-    QCOMPARE(form2()->Controls().Text1->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(form1()->controls().Text1->font().family(), QStringLiteral("Tahoma"));
+    QCOMPARE(form2()->controls().Text1->font().family(), QStringLiteral("Tahoma"));
 }
 
 QTEST_MAIN(TestWindowFlow)

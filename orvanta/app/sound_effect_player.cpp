@@ -1,8 +1,10 @@
-#include "orvanta/shell/sound_effect_player.h"
+#include "orvanta/app/sound_effect_player.h"
 
 #include <QFileInfo>
 #include <QSoundEffect>
 #include <QUrl>
+
+namespace orvanta {
 
 SoundEffectPlayer::SoundEffectPlayer() = default;
 
@@ -10,7 +12,7 @@ SoundEffectPlayer::~SoundEffectPlayer() {
     delete effect_;
 }
 
-void SoundEffectPlayer::Play(const QString& path) {
+void SoundEffectPlayer::play(const QString& path) {
     // No default sound stands in for a missing file.
     if (!QFileInfo(path).isFile())
         return;
@@ -20,7 +22,9 @@ void SoundEffectPlayer::Play(const QString& path) {
     effect_->play();
 }
 
-void SoundEffectPlayer::Stop() {
+void SoundEffectPlayer::stop() {
     if (effect_)
         effect_->stop();
 }
+
+} // namespace orvanta

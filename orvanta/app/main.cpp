@@ -1,15 +1,17 @@
+#include "orvanta/app/window_flow.h"
 #include "orvanta/shell/font_substitutions.h"
-#include "orvanta/shell/window_flow.h"
 
 #include <QApplication>
+
+using namespace orvanta;
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
-    InstallFontSubstitutions();
+    installFontSubstitutions();
 
     WindowFlow windows;
-    windows.Start();
+    windows.start();
     return app.exec();
 }
