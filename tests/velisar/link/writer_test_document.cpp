@@ -5,7 +5,9 @@
 #include "velisar/link/libreoffice/uno_context.h"
 #include "velisar/link/libreoffice/uno_string.h"
 
+#include <QDeadlineTimer>
 #include <QScopeGuard>
+#include <QThread>
 #include <atomic>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -76,11 +78,25 @@ struct WriterTestDocument::Uno {
         return qScopeGuard([this] { watchdog.disarm(); });
     }
 
+    // Opens a new empty document and makes it the office's current one. The
+    // office makes a new frame current on its own, but on a busy machine a
+    // document closed just before can still be current for a while; the link
+    // under test reads the current document, so this waits until the office
+    // says it is the new one.
     void open() {
         css::uno::Sequence<css::beans::PropertyValue> arguments;
         documents.emplace_back(
             desktop->loadComponentFromURL("private:factory/swriter", "_blank", 0, arguments),
             UNO_QUERY_THROW);
+        const Reference<css::frame::XModel> model(documents.back(), UNO_QUERY_THROW);
+        model->getCurrentController()->getFrame()->activate();
+        QDeadlineTimer deadline(std::chrono::minutes(1));
+        while (Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) !=
+               Reference<css::uno::XInterface>(model, UNO_QUERY)) {
+            if (deadline.hasExpired())
+                throw std::runtime_error("the new test document never became current");
+            QThread::msleep(10);
+        }
     }
 
     Reference<text::XTextRange> find(const QString& needle) const {

@@ -219,13 +219,17 @@ bool WriterLink::attach() {
         // The ordinary "no Writer" case.
         failure = QStringLiteral("nothing listens there; Writer is not running, or was started "
                                  "before scripts/writer-listen.sh made it listen");
+    } catch (const css::lang::DisposedException&) {
+        // The bridge went while a set-up call was on its way; the watch of
+        // the connection may hear of it only a moment later.
+        *remote->gone = true;
     } catch (const css::uno::Exception&) {
         failure = caughtException();
     }
     watchdog_.disarm();
     if (timedOut_.exchange(false))
         failure = QStringLiteral("Writer did not answer within %1 ms").arg(callLimit_.count());
-    else if (failure.isEmpty() && *remote->gone)
+    else if (*remote->gone)
         // The connection ended while it was being set up, whatever ended it:
         // there is nothing to work with.
         failure = QStringLiteral("the connection ended while it was being set up");
