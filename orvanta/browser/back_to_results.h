@@ -1,13 +1,10 @@
 #pragma once
 
-#include <QtGlobal>
-
-// 1 once the browser has been left through its back command, so that closing
-// the hidden browser later does not end the program; 0 again whenever the
-// browser becomes active.
+#include "orvanta/store/program_state.h"
 
 namespace orvanta {
 
-inline quint8 BackToResults = 0;
+// Set by the browser's back command; see ProgramState.
+inline quint8& BackToResults = programState().BackToResults;
 
 } // namespace orvanta

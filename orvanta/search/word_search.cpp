@@ -13,12 +13,10 @@ namespace orvanta {
 
 namespace {
 
-bool running = false;
-
 class RunningSearch {
 public:
-    RunningSearch() { running = true; }
-    ~RunningSearch() { running = false; }
+    RunningSearch() { programState().WordSearchRunning = true; }
+    ~RunningSearch() { programState().WordSearchRunning = false; }
     RunningSearch(const RunningSearch&) = delete;
     RunningSearch& operator=(const RunningSearch&) = delete;
 };
@@ -58,12 +56,12 @@ QString searchResultsText(int count) {
 }
 
 bool wordSearchRunning() {
-    return running;
+    return programState().WordSearchRunning;
 }
 
 SearchOutcome runWordSearch(const SearchRequest& request, SearchSurface& surface,
                             const QString& verseFile, const QString& resultsFile) {
-    if (running)
+    if (wordSearchRunning())
         return {SearchEnd::Ignored, 0};
     std::optional<RunningSearch> runningSearch(std::in_place);
 

@@ -2,6 +2,7 @@
 
 #include "common/cp1256.h"
 #include "common/rounding.h"
+#include "orvanta/store/program_state.h"
 #include "orvanta/store/user_files.h"
 
 #include <QFile>
@@ -11,11 +12,6 @@
 namespace orvanta {
 
 namespace {
-
-FontSettingsValues& shared() {
-    static FontSettingsValues values;
-    return values;
-}
 
 QString readLine(QFile& file) {
     QByteArray bytes = file.readLine();
@@ -29,11 +25,11 @@ QString readLine(QFile& file) {
 } // namespace
 
 const FontSettingsValues& FontSettings() {
-    return shared();
+    return programState().FontSettings;
 }
 
 void LoadFontSettings() {
-    shared() = readFontSettings(fontFilePath());
+    programState().FontSettings = readFontSettings(fontFilePath());
 }
 
 FontSettingsValues readFontSettings(const QString& path) {

@@ -1,19 +1,12 @@
 #pragma once
 
+#include "orvanta/store/font_settings_values.h"
+
 #include <QString>
 #include <QStringView>
 #include <optional>
 
-// The display font of the verse text boxes, as the font file keeps it.
-
 namespace orvanta {
-
-struct FontSettingsValues {
-    QString DisplayFontName = QStringLiteral("DecoType Naskh Special");
-    qint16 DisplayFontSize = 25;
-    // "True" or "False"; kept as text and only read as a flag when applied.
-    QString DisplayFontBold = QStringLiteral("True");
-};
 
 // The values every window applies; the defaults until the first load.
 const FontSettingsValues& FontSettings();

@@ -1,16 +1,13 @@
 #include "orvanta/shell/program_end.h"
 
+#include "orvanta/store/program_state.h"
+
 #include <QApplication>
 #include <QWidget>
 
 namespace orvanta {
 
 namespace {
-
-bool& ending() {
-    static bool value = false;
-    return value;
-}
 
 std::function<void()>& endAction() {
     static std::function<void()> action = [] { QCoreApplication::exit(0); };
@@ -20,7 +17,7 @@ std::function<void()>& endAction() {
 } // namespace
 
 void endProgram() {
-    ending() = true;
+    programState().ProgramEnding = true;
     // Hidden, not closed: closing would run the windows' closing steps.
     for (QWidget* window : QApplication::topLevelWidgets())
         window->hide();
@@ -29,12 +26,12 @@ void endProgram() {
 }
 
 bool programEnding() {
-    return ending();
+    return programState().ProgramEnding;
 }
 
 void setProgramEndAction(std::function<void()> action) {
     endAction() = std::move(action);
-    ending() = false;
+    programState().ProgramEnding = false;
 }
 
 } // namespace orvanta

@@ -1,16 +1,12 @@
 #include "orvanta/store/surah_info.h"
 
 #include "common/rounding.h"
+#include "orvanta/store/program_state.h"
 #include "orvanta/store/surah_table.h"
 
 namespace orvanta {
 
 namespace {
-
-SurahInfoTexts& shared() {
-    static SurahInfoTexts texts;
-    return texts;
-}
 
 QString countText(const char16_t* label, int count) {
     return QString::fromUtf16(label) + QStringLiteral("\r\n") + QString::number(count);
@@ -31,11 +27,11 @@ void SurahInfoTexts::load(int surahNo) {
 }
 
 const SurahInfoTexts& SurahInfo() {
-    return shared();
+    return programState().SurahInfo;
 }
 
 void LoadSurahInfo(qint16 surahNo) {
-    shared().load(surahNo);
+    programState().SurahInfo.load(surahNo);
 }
 
 void LoadSurahInfo(const VerseRecord& record) {

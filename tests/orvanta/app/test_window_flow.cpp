@@ -18,6 +18,7 @@
 #include "support/posted_calls.h"
 #include "support/recording_desktop.h"
 #include "support/show_active.h"
+#include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/held_clock.h"
 #include "tests/orvanta/shell/fake_sound_player.h"
 #include "tests/orvanta/shell/touch_file.h"
@@ -95,11 +96,10 @@ void TestWindowFlow::cleanupTestCase() {
 }
 
 void TestWindowFlow::init() {
-    setAppDir(QStringLiteral(PROGRAM_DIR));
+    startFreshRun();
     QFile::remove(fontFilePath());
     QFile::remove(resultsFilePath());
     QFile::remove(leftoverInstallerPath());
-    BackToResults = 0;
     ends_ = 0;
     desktop_.opened.clear();
     setProgramEndAction([this] { ++ends_; });

@@ -9,6 +9,7 @@
 #include "orvanta/shell/text_box.h"
 #include "orvanta/store/app_dir.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/held_clock.h"
 #include "verses.h"
 
@@ -56,7 +57,7 @@ void TestBrowserBuilds::initTestCase() {
 }
 
 void TestBrowserBuilds::init() {
-    setAppDir(QStringLiteral(PROGRAM_DIR));
+    startFreshRun();
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
     c_ = &window_->controls();
@@ -69,7 +70,6 @@ void TestBrowserBuilds::cleanup() {
     // Before the window goes: a test's recorder may refer to its own locals.
     setProgramEndAction([] { QCoreApplication::exit(0); });
     window_.reset();
-    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestBrowserBuilds::whileReading(std::function<void()> action) {

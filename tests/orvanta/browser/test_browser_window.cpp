@@ -14,6 +14,7 @@
 #include "support/text_margins.h"
 #include "support/typing.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/held_clock.h"
 #include "verses.h"
 
@@ -74,11 +75,11 @@ private:
 
 void TestBrowserWindow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    setAppDir(QStringLiteral(PROGRAM_DIR));
     installFontSubstitutions();
 }
 
 void TestBrowserWindow::init() {
+    startFreshRun();
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
     c_ = &window_->controls();

@@ -13,6 +13,7 @@
 #include "support/posted_calls.h"
 #include "support/typing.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 #include "verses.h"
 
 #include <QCursor>
@@ -66,7 +67,7 @@ void TestRangeView::initTestCase() {
 }
 
 void TestRangeView::init() {
-    setAppDir(QStringLiteral(PROGRAM_DIR));
+    startFreshRun();
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
     c_ = &window_->controls();
@@ -75,7 +76,6 @@ void TestRangeView::init() {
 
 void TestRangeView::cleanup() {
     window_.reset();
-    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestRangeView::build(int surah, int first, int last) {

@@ -8,6 +8,7 @@
 #include "orvanta/store/app_dir.h"
 #include "support/text_margins.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 #include "verses.h"
 
 #include <QLabel>
@@ -50,7 +51,7 @@ void TestVerseIndex::initTestCase() {
 
 void TestVerseIndex::init() {
     // Verses with tafsir texts: al-Fatiha, al-Baqara and Al Imran.
-    setAppDir(fixture_.path());
+    startFreshRun(fixture_.path());
     writeFontFile({});
     window_ = std::make_unique<BrowserWindow>();
     c_ = &window_->controls();
@@ -59,7 +60,6 @@ void TestVerseIndex::init() {
 
 void TestVerseIndex::cleanup() {
     window_.reset();
-    setAppDir(QStringLiteral(PROGRAM_DIR));
 }
 
 void TestVerseIndex::indexClick_data() {

@@ -16,6 +16,7 @@
 #include "support/show_active.h"
 #include "support/typing.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -98,16 +99,14 @@ private:
 
 void TestCopyCommands::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    setAppDir(QStringLiteral(PROGRAM_DIR));
     installFontSubstitutions();
     hits_ = fixtureHits();
 }
 
 void TestCopyCommands::init() {
+    startFreshRun();
     writeFontFile({});
     QFile::remove(resultsFilePath());
-    SearchWord.clear();
-    DiacriticsMode = 0;
     layouts_ = FakeLayouts();
     window_ = std::make_unique<ResultsWindow>();
     window_->copy()->setKeyboardLayouts(layouts_);

@@ -19,6 +19,7 @@
 #include "support/text_margins.h"
 #include "support/typing.h"
 #include "support/widget_driving.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -103,15 +104,13 @@ private:
 
 void TestFindDialog::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    setAppDir(QStringLiteral(PROGRAM_DIR));
     installFontSubstitutions();
     builtVerses();
 }
 
 void TestFindDialog::init() {
+    startFreshRun();
     QFile::remove(resultsFilePath());
-    SearchWord.clear();
-    DiacriticsMode = 0;
     form1_ = std::make_unique<ResultsWindow>();
     form1_->show();
     find_ = form1_->showFindDialog();

@@ -13,6 +13,7 @@
 #include "support/show_active.h"
 #include "support/text_margins.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QAction>
 #include <QApplication>
@@ -89,15 +90,13 @@ private:
 
 void TestResultsWindow::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    setAppDir(QStringLiteral(PROGRAM_DIR));
     installFontSubstitutions();
 }
 
 void TestResultsWindow::init() {
+    startFreshRun();
     writeFontFile({});
     QFile::remove(resultsFilePath());
-    SearchWord.clear();
-    DiacriticsMode = 0;
     window_ = std::make_unique<ResultsWindow>();
     c_ = &window_->controls();
 }

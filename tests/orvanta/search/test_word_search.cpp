@@ -2,6 +2,7 @@
 #include "orvanta/search/search_surface.h"
 #include "orvanta/search/word_search.h"
 #include "search_fixture.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QDir>
 #include <QSet>
@@ -85,10 +86,9 @@ private:
 };
 
 void TestWordSearch::init() {
+    startFreshRun();
     results_ = dir_.filePath(QStringLiteral("find"));
     QFile::remove(results_);
-    SearchWord.clear();
-    DiacriticsMode = 0;
 }
 
 void TestWordSearch::searches_data() {

@@ -6,6 +6,7 @@
 #include "orvanta/store/app_dir.h"
 #include "support/message_box_watcher.h"
 #include "support/recording_desktop.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QDesktopServices>
 #include <QDir>
@@ -53,6 +54,7 @@ void TestAboutBox::cleanupTestCase() {
 }
 
 void TestAboutBox::init() {
+    startFreshRun();
     desktop_.opened.clear();
 }
 

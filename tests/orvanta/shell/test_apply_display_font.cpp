@@ -2,6 +2,7 @@
 #include "orvanta/shell/font_substitutions.h"
 #include "orvanta/shell/text_box.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -14,6 +15,7 @@ class TestApplyDisplayFont : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
+    void init() { startFreshRun(); }
     void cleanup() { QFile::remove(fontFilePath()); }
     void apply_data();
     void apply();

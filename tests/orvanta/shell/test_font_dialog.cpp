@@ -7,6 +7,7 @@
 #include "support/typing.h"
 #include "support/widget_driving.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -74,6 +75,7 @@ void TestFontDialog::initTestCase() {
 }
 
 void TestFontDialog::init() {
+    startFreshRun();
     writeFontFile({});
     owner_ = std::make_unique<QWidget>();
     // The verse boxes as the two windows leave them: 18-point normal

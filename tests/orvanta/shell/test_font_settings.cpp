@@ -1,5 +1,6 @@
 #include "orvanta/shell/font_settings.h"
 #include "tests/orvanta/font_file.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -11,6 +12,7 @@ class TestFontSettings : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init() { startFreshRun(); }
     void cleanup() { QFile::remove(fontFilePath()); }
     void load_data();
     void load();

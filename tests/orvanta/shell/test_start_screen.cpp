@@ -7,6 +7,7 @@
 #include "orvanta/shell/start_screen_steps.h"
 #include "orvanta/store/app_dir.h"
 #include "support/widget_driving.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QLabel>
 #include <QScreen>
@@ -49,11 +50,11 @@ private:
 
 void TestStartScreen::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
-    setAppDir(QStringLiteral(PROGRAM_DIR));
     installFontSubstitutions();
 }
 
 void TestStartScreen::init() {
+    startFreshRun();
     player_ = FakeSoundPlayer();
     taken_.clear();
     steps_ = std::make_unique<StartScreenSteps>(player_, [] { return false; });

@@ -2,6 +2,7 @@
 #include "orvanta/shell/start_screen_steps.h"
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/user_files.h"
+#include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/held_clock.h"
 #include "touch_file.h"
 
@@ -42,7 +43,7 @@ void TestStartScreenSteps::initTestCase() {
 }
 
 void TestStartScreenSteps::init() {
-    setAppDir(withVerseFile_.path());
+    startFreshRun(withVerseFile_.path());
     QFile::remove(leftoverInstallerPath());
 }
 

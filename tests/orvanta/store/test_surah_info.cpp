@@ -1,6 +1,8 @@
 #include "common/numeric_value.h"
+#include "orvanta/store/program_state.h"
 #include "orvanta/store/surah_info.h"
 #include "orvanta/store/surah_table.h"
+#include "tests/orvanta/fresh_run.h"
 
 #include <QSet>
 #include <QTest>
@@ -10,6 +12,8 @@ using namespace orvanta;
 class TestSurahInfo : public QObject {
     Q_OBJECT
 private slots:
+    // Each function begins as a fresh run of the program does.
+    void init() { resetProgramState(); }
     void emptyBeforeAnyCall();
     void fatiha();
     void invalidNumbersChangeNothing_data();
@@ -23,7 +27,7 @@ private slots:
 };
 
 void TestSurahInfo::emptyBeforeAnyCall() {
-    // Must run first: nothing has called LoadSurahInfo yet.
+    // A run begins with no surah facts until the first LoadSurahInfo.
     const SurahInfoTexts& s = SurahInfo();
     QVERIFY(s.SurahName.isEmpty());
     QVERIFY(s.VerseCountText.isEmpty());

@@ -1,4 +1,5 @@
 #include "orvanta/store/app_dir.h"
+#include "orvanta/store/program_state.h"
 #include "orvanta/store/verse_file.h"
 
 #include <QDir>
@@ -26,6 +27,8 @@ struct Shown {
 class TestVerseFile : public QObject {
     Q_OBJECT
 private slots:
+    // Each function begins as a fresh run of the program does.
+    void init() { resetProgramState(); }
     void appDirDefaultsToTheExecutablesFolder();
     void trailingSeparator_data();
     void trailingSeparator();
@@ -55,7 +58,7 @@ void TestVerseFile::trailingSeparator() {
 }
 
 void TestVerseFile::appDirDefaultsToTheExecutablesFolder() {
-    // Runs before any test moves AppDir to a fixture folder.
+    // A fresh run takes the folder of its own executable.
     QCOMPARE(AppDir(), QCoreApplication::applicationDirPath() + u'/');
     QCOMPARE(verseFilePath(), QCoreApplication::applicationDirPath() + QStringLiteral("/qor"));
 }
