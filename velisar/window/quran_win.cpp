@@ -3,7 +3,7 @@
 #include "common/twips_geometry.h"
 #include "velisar/window/finder_texts.h"
 #include "velisar/window/help_panel.h"
-#include "velisar/window/picture_button.h"
+#include "velisar/window/image_button.h"
 #include "velisar/window/result_list.h"
 #include "velisar/window/velisar_message_box.h"
 #include "velisar/window/velisar_style.h"
@@ -91,10 +91,9 @@ void QuranWin::createButtons() {
     const auto picture = [](const char* name) {
         return QPixmap(QStringLiteral(":/velisar/%1.png").arg(QLatin1String(name)));
     };
-    Brisko_Cmd = new PictureButton(QStringLiteral("Brisko_Cmd"), picture("help_button"), this);
-    Cancel_Cmd = new PictureButton(QStringLiteral("Cancel_Cmd"), picture("cancel_button"), this);
-    Start_Search =
-        new PictureButton(QStringLiteral("Start_Search"), picture("search_button"), this);
+    Brisko_Cmd = new ImageButton(QStringLiteral("Brisko_Cmd"), picture("help_button"), this);
+    Cancel_Cmd = new ImageButton(QStringLiteral("Cancel_Cmd"), picture("cancel_button"), this);
+    Start_Search = new ImageButton(QStringLiteral("Start_Search"), picture("search_button"), this);
     Start_Search->setEnabled(false);
     setTabOrder(Text1, QRsult);
     setTabOrder(QRsult, Start_Search);
@@ -119,9 +118,9 @@ void QuranWin::connectControls() {
             this, [this] { link_.QRsult_DblClick(); }, Qt::QueuedConnection);
     });
     connect(Copy_Aya_2Mem, &QPushButton::clicked, this, [this] { link_.Copy_Aya_2Mem_Click(); });
-    connect(Start_Search, &PictureButton::clicked, this, &QuranWin::Start_Search_Click);
-    connect(Cancel_Cmd, &PictureButton::clicked, this, &QuranWin::Cancel_Cmd_Click);
-    connect(Brisko_Cmd, &PictureButton::clicked, this, &QuranWin::Brisko_Cmd_Click);
+    connect(Start_Search, &ImageButton::clicked, this, &QuranWin::Start_Search_Click);
+    connect(Cancel_Cmd, &ImageButton::clicked, this, &QuranWin::Cancel_Cmd_Click);
+    connect(Brisko_Cmd, &ImageButton::clicked, this, &QuranWin::Brisko_Cmd_Click);
     connect(Help_Pic, &HelpPanel::closeRequested, this, &QuranWin::Help_Lab_Click);
 }
 

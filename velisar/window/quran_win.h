@@ -21,7 +21,7 @@ namespace velisar {
 
 class HelpPanel;
 class KeyboardLayout;
-class PictureButton;
+class ImageButton;
 class WordProcessor;
 
 // Velisar's one window, Quran_Win: three picture buttons in the top-left
@@ -145,9 +145,9 @@ private:
     QLabel* Lab1 = nullptr;
     QLabel* Search_Count = nullptr;
     QLabel* EsmASora_Lab = nullptr;
-    PictureButton* Brisko_Cmd = nullptr;
-    PictureButton* Cancel_Cmd = nullptr;
-    PictureButton* Start_Search = nullptr;
+    ImageButton* Brisko_Cmd = nullptr;
+    ImageButton* Cancel_Cmd = nullptr;
+    ImageButton* Start_Search = nullptr;
     QPushButton* Copy_Aya_2Mem = nullptr;
     HelpPanel* Help_Pic = nullptr;
 };

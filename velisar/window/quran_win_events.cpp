@@ -4,7 +4,7 @@
 #include "velisar/engine/clean_search_text.h"
 #include "velisar/window/finder_texts.h"
 #include "velisar/window/help_panel.h"
-#include "velisar/window/picture_button.h"
+#include "velisar/window/image_button.h"
 #include "velisar/window/popup_placement.h"
 #include "velisar/window/quran_win.h"
 #include "velisar/window/text1_keys.h"

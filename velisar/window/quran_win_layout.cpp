@@ -3,7 +3,7 @@
 #include "common/twips_geometry.h"
 #include "velisar/engine/clean_search_text.h"
 #include "velisar/window/finder_texts.h"
-#include "velisar/window/picture_button.h"
+#include "velisar/window/image_button.h"
 #include "velisar/window/quran_win.h"
 
 #include <QLabel>
@@ -35,7 +35,7 @@ void QuranWin::Show_All_Command_Button() {
     Cancel_Cmd->setToolTip(searchRunning_ ? kStopSearchTip : kCancelSearchTip);
     Start_Search->setToolTip(kStartSearchTip);
     double left = 0;
-    for (PictureButton* button : {Brisko_Cmd, Cancel_Cmd, Start_Search}) {
+    for (ImageButton* button : {Brisko_Cmd, Cancel_Cmd, Start_Search}) {
         common::setTwipsGeometry(button, QRectF(left, 0, kButtonWidth, kButtonHeight));
         button->show();
         button->raise();

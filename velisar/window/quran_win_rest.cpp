@@ -3,8 +3,8 @@
 #include "velisar/engine/clean_search_text.h"
 #include "velisar/window/finder_texts.h"
 #include "velisar/window/help_pages.h"
+#include "velisar/window/image_button.h"
 #include "velisar/window/keyboard_layout.h"
-#include "velisar/window/picture_button.h"
 #include "velisar/window/quran_win.h"
 #include "velisar/window/velisar_message_box.h"
 

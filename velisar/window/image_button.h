@@ -9,10 +9,10 @@
 
 namespace velisar {
 
-class PictureButton : public QAbstractButton {
+class ImageButton : public QAbstractButton {
     Q_OBJECT
 public:
-    PictureButton(const QString& objectName, const QPixmap& picture, QWidget* parent);
+    ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent);
 
     QSize sizeHint() const override;
 

@@ -1,22 +1,22 @@
-#include "velisar/window/picture_button.h"
+#include "velisar/window/image_button.h"
 
 #include <QCursor>
 #include <QPainter>
 
 namespace velisar {
 
-PictureButton::PictureButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
+ImageButton::ImageButton(const QString& objectName, const QPixmap& picture, QWidget* parent)
     : QAbstractButton(parent), picture_(picture) {
     setObjectName(objectName);
     setFocusPolicy(Qt::StrongFocus);
     setCursor(Qt::PointingHandCursor);
 }
 
-QSize PictureButton::sizeHint() const {
+QSize ImageButton::sizeHint() const {
     return picture_.deviceIndependentSize().toSize();
 }
 
-void PictureButton::paintEvent(QPaintEvent*) {
+void ImageButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     QRectF target = rect();
@@ -36,13 +36,13 @@ void PictureButton::paintEvent(QPaintEvent*) {
     }
 }
 
-void PictureButton::enterEvent(QEnterEvent* event) {
+void ImageButton::enterEvent(QEnterEvent* event) {
     hovered_ = true;
     update();
     QAbstractButton::enterEvent(event);
 }
 
-void PictureButton::leaveEvent(QEvent* event) {
+void ImageButton::leaveEvent(QEvent* event) {
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
