@@ -127,6 +127,16 @@ void createChoicePanel(QWidget* form, BrowserControls& c) {
     c.Label4 = label(panel, "Label4", {4800, 840, 3255, 255}, QString());
     c.Label4->setAlignment(Qt::AlignCenter);
     c.Label4->setFont(controlFont(QStringLiteral("MS Sans Serif"), 9.75, false));
+    c.Label8->setBuddy(c.Combo4);
+    c.Label1->setBuddy(c.Combo2);
+    c.Label2->setBuddy(c.Combo3);
+    c.Combo1->setAccessibleName(QStringLiteral("السورة"));
+    // Tab reads the panel from right to left: the surah's range and its
+    // "بحث", then the page, then the other buttons.
+    QWidget* const order[] = {c.Combo1, c.Combo2,      c.Combo3,     c.Picture2[3],
+                              c.Combo4, c.Picture2[2], c.Picture2[1]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     c.Command6 = hiddenCommand(panel, "Command6", {1800, 1200, 615, 540}, QStringLiteral("رجوع"),
                                QStringLiteral("إغلاق"));
     c.Command1 = hiddenCommand(panel, "Command1", {2160, 1200, 615, 540}, QStringLiteral("تنسيق"),
@@ -144,12 +154,14 @@ BrowserControls createBrowserControls(QWidget* form) {
     form->setPalette(back);
     c.Text1 = place(new TextBox(form, Qt::AlignHCenter), "Text1", {0, 1150, 7815, 1575});
     c.Text1->setToolTip(QStringLiteral("الآيات"));
+    c.Text1->setAccessibleName(c.Text1->toolTip());
     c.Text1->setFont(controlFont(QStringLiteral("Traditional Arabic"), 20.25, true));
     setControlColours(c.Text1, kPageBack, kNavy);
     c.Text1->hide();
     createTafsirArea(form, c);
     c.List1 = place(new QListWidget(form), "List1", {8640, 1150, 735, 3570});
     c.List1->setToolTip(QStringLiteral("فهرس الآيات"));
+    c.List1->setAccessibleName(c.List1->toolTip());
     c.List1->hide();
     createChoicePanel(form, c);
     // The page text lies over the tafsir area and the index when it spans

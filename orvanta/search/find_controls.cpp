@@ -57,6 +57,7 @@ void createButtons(QWidget* dialog, FindControls& c) {
     c.Picture2_2->setBackColor(kPictureButtonBack);
     c.Picture2_2->setCursor(Qt::PointingHandCursor);
     c.Picture2_2->setToolTip(QStringLiteral("بحث متقدم"));
+    c.Picture2_2->actAsButton(c.Picture2_2->toolTip());
 }
 
 void createScopeChoice(QWidget* dialog, FindControls& c) {
@@ -78,6 +79,9 @@ void createScopeChoice(QWidget* dialog, FindControls& c) {
     c.Label2 = place(new QLabel(QStringLiteral("و"), c.Frame1), "Label2", {840, 0, 195, 300});
     c.Label2->setAlignment(Qt::AlignCenter);
     c.Combo2 = juzCombo(c.Frame1, "Combo2", {1080, 0, 735, 315}, 1, QStringLiteral("1"));
+    c.Combo1->setAccessibleName(QStringLiteral("الجزء"));
+    c.Combo2->setAccessibleName(QStringLiteral("الجزء الأول"));
+    c.Combo3->setAccessibleName(QStringLiteral("الجزء الأخير"));
 }
 
 } // namespace
@@ -100,6 +104,7 @@ FindControls createFindControls(QWidget* dialog) {
     c.Text1->setLayoutDirection(Qt::RightToLeft);
     c.Text1->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     c.Text1->setFont(controlFont(kDialogFont, 9.75, false));
+    c.Label1->setBuddy(c.Text1);
 
     createButtons(dialog, c);
 

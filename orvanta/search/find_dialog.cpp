@@ -10,6 +10,7 @@
 #include "orvanta/shell/picture_button.h"
 #include "orvanta/shell/tile_picture.h"
 #include "orvanta/shell/window_activation.h"
+#include "orvanta/shell/window_placement.h"
 #include "orvanta/store/user_files.h"
 #include "orvanta/store/verse_file.h"
 
@@ -56,6 +57,7 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
     });
     connect(c_.Picture2_1, &PictureBox::clicked, this, &FindDialog::search);
     connect(c_.Picture2_0, &PictureBox::clicked, this, &FindDialog::close);
+    closeOnEscape(this);
     connect(c_.Picture2_2, &PictureBox::clicked, this, &FindDialog::toggleAdvanced);
     for (int i = 0; i <= 2; ++i)
         connect(button(i), &PictureBox::mouseMoved, this, [this, i] { Picture2_MouseMove(i); });
@@ -112,6 +114,12 @@ void FindDialog::resizeEvent(QResizeEvent* event) {
 void FindDialog::setOuterHeight(double twips) {
     outerHeight_ = twips;
     setFixedSize(common::twipsToPixelSize(this, {kInnerWidth, twips - kFrameHeight}));
+    // The scope choice lies below the collapsed dialog's edge: out of sight,
+    // it is out of Tab's way too.
+    const Qt::FocusPolicy policy = twips == kExpandedHeight ? Qt::StrongFocus : Qt::NoFocus;
+    for (QWidget* control : std::initializer_list<QWidget*>{
+             c_.Check1, c_.Option1, c_.Option2, c_.Option3, c_.Combo1, c_.Combo2, c_.Combo3})
+        control->setFocusPolicy(policy);
 }
 
 void FindDialog::Text1_Change() {

@@ -84,11 +84,13 @@ ResultsControls createResultsControls(QWidget* area) {
     c.Text1 = place(new TextBox(area, Qt::AlignRight), "Text1", {50, 0, 7935, 1815});
     c.Text1->setFont(controlFont(QStringLiteral("Traditional Arabic"), 20.25, true));
     setControlColours(c.Text1, kVerseBack, kVerseInk);
+    c.Text1->setAccessibleName(QStringLiteral("الآية"));
     createTafsirPanel(area, c);
     createFactBar(area, c);
 
     c.List1 = place(new QListWidget(area), "List1", {6235, 0, 2295, 6129});
     c.List1->setLayoutDirection(Qt::RightToLeft);
+    c.List1->setAccessibleName(QStringLiteral("نتائج البحث"));
     c.List1->setFont(controlFont(kFactFont, 11.25, true));
     setControlColours(c.List1, kListBack, kListInk);
     c.List1->setSelectionMode(QAbstractItemView::SingleSelection);

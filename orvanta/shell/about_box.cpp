@@ -2,6 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
+#include "orvanta/shell/link_label.h"
 #include "orvanta/shell/open_with_shell.h"
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/window_placement.h"
@@ -26,6 +27,12 @@ QLabel* label(QWidget* parent, const char* name, const QRectF& twips, const QStr
     auto* l = place(new QLabel(text, parent), name, twips);
     l->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     setInk(l, kInk);
+    return l;
+}
+
+LinkLabel* link(QWidget* parent, const char* name, const QRectF& twips, const QString& text) {
+    auto* l = place(new LinkLabel(text, parent), name, twips);
+    l->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     return l;
 }
 
@@ -58,9 +65,9 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     label2_->setFont(controlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
     label2_->setAlignment(Qt::AlignCenter);
 
-    label1_ = label(this, "Label1", {1560, 1920, 3255, 570},
-                    QStringLiteral("مع تحيات فريق QuranDesk\r\n"
-                                   "نص المصحف من مشروع تنزيل tanzil.net"));
+    label1_ = link(this, "Label1", {1560, 1920, 3255, 570},
+                   QStringLiteral("مع تحيات فريق QuranDesk\r\n"
+                                  "نص المصحف من مشروع تنزيل tanzil.net"));
     label1_->setFont(controlFont(QStringLiteral("DejaVu Sans"), 7.5, false));
     setInk(label1_, kLink);
     label1_->setAlignment(Qt::AlignCenter);
@@ -70,13 +77,15 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     label3_ = label(this, "Label3", {1440, 2520, 1695, 255}, QStringLiteral("رجب 1448 هـ"));
     label3_->setAlignment(Qt::AlignCenter);
 
-    label8_ = label(this, "Label8", {3360, 2520, 1440, 195}, QStringLiteral("المشرف على البرنامج"));
+    label8_ = link(this, "Label8", {3360, 2520, 1440, 195}, QStringLiteral("المشرف على البرنامج"));
     QFont underlined = controlFont(QStringLiteral("MS Sans Serif"), 8.25, false);
     underlined.setUnderline(true);
     label8_->setFont(underlined);
     label8_->setToolTip(QStringLiteral("بريد المشرف على البرنامج"));
     setInk(label8_, kLink);
 
+    connect(static_cast<LinkLabel*>(label1_), &LinkLabel::activated, this, &AboutBox::Label1_Click);
+    connect(static_cast<LinkLabel*>(label8_), &LinkLabel::activated, this, &AboutBox::Label8_Click);
     for (QLabel* l : {label1_, label8_}) {
         l->setCursor(Qt::PointingHandCursor);
         l->installEventFilter(this);
@@ -89,6 +98,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
                        "QPushButton:pressed { background: #f0e6b0; }")
             .arg(kButtonFace.name()));
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);
+    closeOnEscape(this);
 
     // Drawn last, so it lies over the pictures at the edges.
     auto* shape1 = place(new QFrame(this), "Shape1", {0, 0, kWidth, kHeight});

@@ -51,6 +51,7 @@ FontDialog::FontDialog(QWidget* owner, const VerseTextBoxes& boxes)
     connect(combo4_, &QComboBox::activated, this, &FontDialog::Command1_Click);
     connect(command1_, &QPushButton::clicked, this, &FontDialog::Command1_Click);
     connect(command2_, &QPushButton::clicked, this, &FontDialog::close);
+    closeOnEscape(this);
 
     Form_Load();
 }
@@ -68,6 +69,7 @@ void FontDialog::createControls() {
         combo3_->addItem(QString::number(size));
     combo3_->setCurrentText(QStringLiteral("22"));
     combo3_->setToolTip(QStringLiteral("حجم الخط"));
+    combo3_->setAccessibleName(combo3_->toolTip());
 
     // The name box reaches 195 twips further right than the design's, and
     // the prompt stands 150 twips further right: the sans face that
@@ -78,9 +80,16 @@ void FontDialog::createControls() {
         combo4_->addItem(QLatin1String(name));
     combo4_->setCurrentText(QStringLiteral("Traditional Arabic"));
     combo4_->setToolTip(QStringLiteral("نوع الخط"));
+    combo4_->setAccessibleName(combo4_->toolTip());
 
     label2_ = place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
                     {5310, 240, 1935, 255});
+    label2_->setBuddy(combo4_);
+    check2_->setAccessibleName(QStringLiteral("خط عريض"));
+    // Right to left, as the dialog reads, not in the order of creation.
+    QWidget* const order[] = {combo4_, combo3_, check2_, command2_, command1_};
+    for (size_t i = 1; i < std::size(order); ++i)
+        setTabOrder(order[i - 1], order[i]);
 }
 
 void FontDialog::showEvent(QShowEvent* event) {

@@ -1,13 +1,24 @@
 #include "orvanta/shell/picture_box.h"
 
+#include "common/exposed_control.h"
+
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOptionFocusRect>
 
 namespace orvanta {
 
 PictureBox::PictureBox(QWidget* parent) : QFrame(parent), backColor_(palette().window().color()) {
     setMouseTracking(true);
     setFrameStyle(QFrame::NoFrame);
+}
+
+void PictureBox::actAsButton(const QString& accessibleName, QAccessible::Role role) {
+    actsAsButton_ = true;
+    setFocusPolicy(Qt::TabFocus);
+    common::exposeAs(this, role, accessibleName);
 }
 
 void PictureBox::setBorderStyle(int style) {
@@ -56,6 +67,14 @@ void PictureBox::paintEvent(QPaintEvent* event) {
     {
         QPainter painter(this);
         painter.drawPixmap(0, 0, canvas());
+        // The focus is drawn over the picture, never into it: the canvas
+        // keeps only what the program painted.
+        if (actsAsButton_ && hasFocus()) {
+            QStyleOptionFocusRect focus;
+            focus.initFrom(this);
+            focus.rect = rect().adjusted(2, 2, -2, -2);
+            style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);
+        }
     }
     QFrame::paintEvent(event);
 }
@@ -78,6 +97,18 @@ void PictureBox::mousePressEvent(QMouseEvent* event) {
 
 void PictureBox::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit clicked();
+    event->accept();
+}
+
+void PictureBox::keyPressEvent(QKeyEvent* event) {
+    const bool press = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter ||
+                       event->key() == Qt::Key_Space;
+    if (!actsAsButton_ || !press || event->modifiers() & ~Qt::KeypadModifier) {
+        QFrame::keyPressEvent(event);
+        return;
+    }
+    if (!event->isAutoRepeat())
         emit clicked();
     event->accept();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAccessible>
 #include <QFrame>
 #include <QPixmap>
 
@@ -23,6 +24,12 @@ public:
     QColor backColor() const { return backColor_; }
     void setBackColor(const QColor& color);
 
+    // Makes a box that acts on a click a button for the keyboard and for
+    // screen readers: Tab reaches it (a click leaves the focus where it
+    // was), Enter and Space click it, and it is read as a push button or,
+    // with that role, as a page tab of that name.
+    void actAsButton(const QString& accessibleName, QAccessible::Role role = QAccessible::Button);
+
     // What has been painted so far, in widget pixels.
     const QPixmap& canvas() const;
     QPixmap& canvas();
@@ -39,12 +46,14 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // Keeps the canvas the size of the box, also before the box is shown.
     void fitCanvas() const;
 
     int borderStyle_ = 0;
+    bool actsAsButton_ = false;
     QColor backColor_;
     mutable QPixmap canvas_;
 };

@@ -29,6 +29,7 @@ PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, con
     : PictureBox(parent), caption_(new QLabel(caption, this)), icon_(new QLabel(this)) {
     setObjectName(indexed("Picture2", index));
     setCursor(Qt::PointingHandCursor);
+    actAsButton(caption);
     setBackColor(kPictureButtonBack);
     common::setTwipsGeometry(this, rect);
 

@@ -25,6 +25,7 @@ TextBox* createTafsirPane(QWidget* area, int i) {
     auto* pane = place(new TextBox(area, Qt::AlignRight), i == 0 ? "Text2(0)" : "Text2(1)",
                        {0, 430, 6615, 2415});
     pane->setToolTip(tafsirName(i));
+    pane->setAccessibleName(tafsirName(i));
     pane->setFont(controlFont(QStringLiteral("Traditional Arabic"), 15.75, true));
     if (i == 0) {
         setControlColours(pane, kLightGreen, kDarkGreen);
@@ -42,6 +43,7 @@ PictureBox* createTafsirTab(QWidget* area, int i, double left) {
     QPainter(&tab->canvas()).drawPixmap(tab->rect(), picture);
     tab->setToolTip(tafsirName(i));
     tab->setCursor(Qt::PointingHandCursor);
+    tab->actAsButton(tafsirName(i), QAccessible::PageTab);
     return tab;
 }
 

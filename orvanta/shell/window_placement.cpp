@@ -1,6 +1,7 @@
 #include "orvanta/shell/window_placement.h"
 
 #include <QScreen>
+#include <QShortcut>
 #include <QWidget>
 
 namespace orvanta {
@@ -22,6 +23,11 @@ void centreWindow(QWidget* window, const QWidget* over) {
     QRect frame(QPoint(), window->frameGeometry().size());
     frame.moveCenter(area.center());
     window->move(frame.topLeft());
+}
+
+void closeOnEscape(QWidget* window) {
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), window);
+    QObject::connect(escape, &QShortcut::activated, window, &QWidget::close);
 }
 
 } // namespace orvanta

@@ -14,4 +14,7 @@ void showActive(QWidget* window);
 // corner.
 void centreWindow(QWidget* window, const QWidget* over = nullptr);
 
+// Esc closes the window as its own close button does.
+void closeOnEscape(QWidget* window);
+
 } // namespace orvanta

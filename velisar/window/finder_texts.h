@@ -23,4 +23,11 @@ inline const QString kStateResting = QStringLiteral("Allah1");
 inline const QString kStateLayingOut = QStringLiteral("Run");
 inline const QString kStateAwake = QStringLiteral("KRD");
 
+// What a screen reader says for the controls whose tips are not names.
+inline const QString kHelpButtonName = QStringLiteral("تعليمات");
+inline const QString kCancelButtonName = QStringLiteral("إلغاء البحث");
+inline const QString kStartSearchName = QStringLiteral("ابدأ البحث");
+inline const QString kText1Name = QStringLiteral("الكلمة المبحوث عنها");
+inline const QString kResultListName = QStringLiteral("الآيات الموجودة");
+
 } // namespace velisar

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace velisar {
 
@@ -51,6 +52,14 @@ HelpPanel::HelpPanel(QWidget* parent) : QWidget(parent) {
         page->installEventFilter(this);
         pages_[i] = page;
     }
+    // The tabs stand from right to left in reading order, the last on the
+    // right: Tab follows them that way.
+    for (int i = kHelpPageCount; i > 1; --i)
+        setTabOrder(tabs_[i], tabs_[i - 1]);
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(escape, &QShortcut::activated, this, &HelpPanel::closeRequested);
+
     strip_ = new QWidget(this);
     strip_->setObjectName(QStringLiteral("Pic1"));
     strip_->setAutoFillBackground(true);
@@ -78,6 +87,8 @@ void HelpPanel::open(QSizeF formTwips) {
     Put_Data_inHelp_Lab();
     Help_Cmd_Click(5);
     raise();
+    // The buttons under the panel are off: the keyboard starts on its tabs.
+    tabs_[5]->setFocus();
     update();
 }
 

@@ -61,10 +61,12 @@ void QuranWin::createControls() {
     Text1->setContextMenuPolicy(Qt::NoContextMenu);
     Text1->setStyleSheet(fieldStyleSheet(QStringLiteral("QLineEdit")));
     common::setTwipsGeometry(Text1, QRectF(0, 820, 9400, kText1Height));
+    Text1->setAccessibleName(kText1Name);
 
     QRsult = new ResultList(this);
     QRsult->setObjectName(QStringLiteral("QRsult"));
     QRsult->setFont(velisarFont(kTraditionalArabic, 15.75));
+    QRsult->setAccessibleName(kResultListName);
     QRsult->hide();
 
     Lab1 = new QLabel(this);
@@ -95,6 +97,11 @@ void QuranWin::createButtons() {
     Cancel_Cmd = new ImageButton(QStringLiteral("Cancel_Cmd"), picture("cancel_button"), this);
     Start_Search = new ImageButton(QStringLiteral("Start_Search"), picture("search_button"), this);
     Start_Search->setEnabled(false);
+    // The tips are the design's and one names the program, not the button:
+    // a screen reader says what each picture does.
+    Brisko_Cmd->setAccessibleName(kHelpButtonName);
+    Cancel_Cmd->setAccessibleName(kCancelButtonName);
+    Start_Search->setAccessibleName(kStartSearchName);
     setTabOrder(Text1, QRsult);
     setTabOrder(QRsult, Start_Search);
     setTabOrder(Start_Search, Cancel_Cmd);
@@ -122,6 +129,8 @@ void QuranWin::connectControls() {
     connect(Cancel_Cmd, &ImageButton::clicked, this, &QuranWin::Cancel_Cmd_Click);
     connect(Brisko_Cmd, &ImageButton::clicked, this, &QuranWin::Brisko_Cmd_Click);
     connect(Help_Pic, &HelpPanel::closeRequested, this, &QuranWin::Help_Lab_Click);
+    // The keyboard goes back where the help came from.
+    connect(Help_Pic, &HelpPanel::closeRequested, this, [this] { Brisko_Cmd->setFocus(); });
 }
 
 // What the word-processor link asks of the window.
