@@ -1,5 +1,6 @@
 // Velisar: finds the verses that hold the words selected in the word
 // processor (or typed into its box) and puts the chosen one in their place.
+#include "common/qt_arabic_strings.h"
 #include "velisar/link/libreoffice/writer_link.h"
 #include "velisar/link/libreoffice/writer_pipe_name.h"
 #include "velisar/window/keyboard_layout.h"
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
     // Ties the window to the menu entry scripts/setup.sh installs.
     QGuiApplication::setDesktopFileName(QStringLiteral("velisar"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    common::installQtArabicStrings();
     mapVelisarFonts();
 
     // The word processor Velisar works beside: the user's own Writer, on the

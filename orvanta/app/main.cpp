@@ -1,3 +1,4 @@
+#include "common/qt_arabic_strings.h"
 #include "orvanta/app/window_flow.h"
 #include "orvanta/shell/font_substitutions.h"
 
@@ -9,6 +10,7 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Orvanta"));
     QApplication::setLayoutDirection(Qt::RightToLeft);
+    common::installQtArabicStrings();
     installFontSubstitutions();
 
     WindowFlow windows;
