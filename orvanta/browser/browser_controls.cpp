@@ -131,10 +131,12 @@ void createChoicePanel(QWidget* form, BrowserControls& c) {
     c.Label1->setBuddy(c.Combo2);
     c.Label2->setBuddy(c.Combo3);
     c.Combo1->setAccessibleName(QStringLiteral("السورة"));
-    // Tab reads the panel from right to left: the surah's range and its
-    // "بحث", then the page, then the other buttons.
-    QWidget* const order[] = {c.Combo1, c.Combo2,      c.Combo3,     c.Picture2[3],
-                              c.Combo4, c.Picture2[2], c.Picture2[1]};
+    // Tab reads the window from right to left and from the top: the
+    // surah's range and its "بحث", the page, the other buttons, then the
+    // verse index beside the text, the text, the tafsir tabs and panes.
+    QWidget* const order[] = {c.Combo1,      c.Combo2,      c.Combo3,  c.Picture2[3], c.Combo4,
+                              c.Picture2[2], c.Picture2[1], c.List1,   c.Text1,       c.Pic[0],
+                              c.Pic[1],      c.Text2[0],    c.Text2[1]};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
     c.Command6 = hiddenCommand(panel, "Command6", {1800, 1200, 615, 540}, QStringLiteral("رجوع"),

@@ -79,6 +79,12 @@ void createScopeChoice(QWidget* dialog, FindControls& c) {
     c.Label2 = place(new QLabel(QStringLiteral("و"), c.Frame1), "Label2", {840, 0, 195, 300});
     c.Label2->setAlignment(Qt::AlignCenter);
     c.Combo2 = juzCombo(c.Frame1, "Combo2", {1080, 0, 735, 315}, 1, QStringLiteral("1"));
+    // Tab reads the scope right to left and down: the options (one stop,
+    // the arrows choose), the check box beside the first, then the juz boxes.
+    QWidget* const order[] = {c.Option1, c.Option2, c.Option3, c.Check1,
+                              c.Combo1,  c.Combo2,  c.Combo3};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     c.Combo1->setAccessibleName(QStringLiteral("الجزء"));
     c.Combo2->setAccessibleName(QStringLiteral("الجزء الأول"));
     c.Combo3->setAccessibleName(QStringLiteral("الجزء الأخير"));

@@ -98,6 +98,12 @@ ResultsControls createResultsControls(QWidget* area) {
     // Every entry is one line: the list need not measure thousands of them.
     c.List1->setUniformItemSizes(true);
     c.List1->setStyle(new ResultListStyle(c.List1));
+
+    // Tab reads right to left: the results list, then the verse beside it,
+    // the tafsir tabs and the pane under them.
+    QWidget* const order[] = {c.List1, c.Text1, c.Pic[0], c.Pic[1], c.Text2[0], c.Text2[1]};
+    for (size_t i = 1; i < std::size(order); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
     c.List2 = place(new QListWidget(area), "List2", {0, 0, 0, 0});
     c.List2->hide();
 

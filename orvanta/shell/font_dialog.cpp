@@ -57,6 +57,17 @@ FontDialog::FontDialog(QWidget* owner, const VerseTextBoxes& boxes)
 }
 
 void FontDialog::createControls() {
+    // The name box first: Tab starts where the dialog reads, on the right.
+    // The name box reaches 195 twips further right than the design's, and
+    // the prompt stands 150 twips further right: the sans face that
+    // stands in for "MS Sans Serif" is wider, and "DecoType Naskh Special"
+    // must show whole.
+    combo4_ = editableCombo(this, "Combo4", {2760, 240, 2490, 315}, QString());
+    for (const char* name : kFontNames)
+        combo4_->addItem(QLatin1String(name));
+    combo4_->setCurrentText(QStringLiteral("Traditional Arabic"));
+    combo4_->setToolTip(QStringLiteral("نوع الخط"));
+    combo4_->setAccessibleName(combo4_->toolTip());
     command1_ = button(this, "Command1", {0, 240, 615, 375}, QStringLiteral("موافق"));
     command2_ = button(this, "Command2", {600, 240, 615, 375}, QStringLiteral("إغلاق"));
     check2_ = button(this, "Check2", {1680, 240, 375, 330}, QStringLiteral("B"));
@@ -70,17 +81,6 @@ void FontDialog::createControls() {
     combo3_->setCurrentText(QStringLiteral("22"));
     combo3_->setToolTip(QStringLiteral("حجم الخط"));
     combo3_->setAccessibleName(combo3_->toolTip());
-
-    // The name box reaches 195 twips further right than the design's, and
-    // the prompt stands 150 twips further right: the sans face that
-    // stands in for "MS Sans Serif" is wider, and "DecoType Naskh Special"
-    // must show whole.
-    combo4_ = editableCombo(this, "Combo4", {2760, 240, 2490, 315}, QString());
-    for (const char* name : kFontNames)
-        combo4_->addItem(QLatin1String(name));
-    combo4_->setCurrentText(QStringLiteral("Traditional Arabic"));
-    combo4_->setToolTip(QStringLiteral("نوع الخط"));
-    combo4_->setAccessibleName(combo4_->toolTip());
 
     label2_ = place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
                     {5310, 240, 1935, 255});

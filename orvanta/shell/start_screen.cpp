@@ -65,7 +65,9 @@ StartScreen::StartScreen(StartScreenSteps& steps, const StartScreenSources& sour
     const Button buttons[] = {{240, "إنهاء", pictures::closeIcon},
                               {1920, "بحث", pictures::searchIcon},
                               {1080, "تصفح", pictures::browseIcon}};
-    for (int i = 0; i < 3; ++i) {
+    // Made right to left, as the buttons stand, which is the order Tab
+    // follows: "بحث", "تصفح", "إنهاء".
+    for (int i : {1, 2, 0}) {
         const Button& b = buttons[i];
         picture2_[i] =
             new PictureButton(picture1_, i, {b.left, 3480, 735, 350}, QString::fromUtf8(b.caption),

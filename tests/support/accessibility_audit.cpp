@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QSet>
 #include <QTest>
 #include <QWidget>
@@ -72,7 +73,8 @@ bool isPartOfAnother(const QWidget* w) {
 QString nameOf(QWidget* w, QAccessibleInterface* iface) {
     if (!w->accessibleName().trimmed().isEmpty())
         return w->accessibleName();
-    const auto labels = iface->relations(QAccessible::Labelled);
+    // The labels whose buddy the control is.
+    const auto labels = iface->relations(QAccessible::Label);
     for (const auto& [label, relation] : labels) {
         Q_UNUSED(relation);
         if (!label->text(QAccessible::Name).trimmed().isEmpty())
@@ -82,6 +84,20 @@ QString nameOf(QWidget* w, QAccessibleInterface* iface) {
     if (qobject_cast<QComboBox*>(w))
         return QString();
     return iface->text(QAccessible::Name).trimmed();
+}
+
+// Tab stops once in a group of exclusive option buttons, on the chosen one;
+// the arrow keys move within the group.
+bool groupReached(const QWidget* w, const QSet<QWidget*>& reached) {
+    const auto* option = qobject_cast<const QRadioButton*>(w);
+    if (!option || !option->autoExclusive())
+        return false;
+    for (QWidget* other : reached) {
+        const auto* sibling = qobject_cast<const QRadioButton*>(other);
+        if (sibling && sibling->autoExclusive() && sibling->parentWidget() == w->parentWidget())
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -136,11 +152,13 @@ QStringList accessibilityProblems(QWidget* window) {
             problems << describe(w) + QStringLiteral(": clicked, but has no press action");
     }
 
-    // Start where the window's own focus chain starts.
-    if (QWidget* first = window->nextInFocusChain(); first) {
-        window->setFocus(Qt::TabFocusReason);
-        if (!QApplication::focusWidget() || QApplication::focusWidget()->window() != window)
-            window->focusNextChild();
+    // From the window's first Tab stop in its focus chain: the one step back
+    // to it closes the round and may read leftwards.
+    for (QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisibleTo(window)) {
+            w->setFocus(Qt::TabFocusReason);
+            break;
+        }
     }
     const QList<QWidget*> chain = tabChain(window);
     QSet<QWidget*> reached;
@@ -151,17 +169,29 @@ QStringList accessibilityProblems(QWidget* window) {
     }
     for (QWidget* w : controls) {
         QWidget* target = w->focusProxy() ? w->focusProxy() : w;
-        if (!reached.contains(target) && !reached.contains(w))
+        if (!reached.contains(target) && !reached.contains(w) && !groupReached(w, reached))
             problems << describe(w) + QStringLiteral(": Tab never reaches it");
     }
-    // Along one row, Tab reads right to left.
-    for (qsizetype i = 1; i < chain.size(); ++i) {
-        const QRect before = inWindow(chain[i - 1], window);
-        const QRect after = inWindow(chain[i], window);
+    // Along one row, Tab reads right to left. Round the window it turns
+    // back once, where the round closes, which may lie within a row.
+    QStringList rightwards;
+    for (qsizetype i = 0; i < chain.size() && chain.size() > 1; ++i) {
+        QWidget* from = chain[i];
+        QWidget* to = chain[(i + 1) % chain.size()];
+        const QRect before = inWindow(from, window);
+        const QRect after = inWindow(to, window);
         const bool oneRow = before.top() < after.bottom() && after.top() < before.bottom();
         if (oneRow && after.center().x() > before.right())
-            problems << describe(chain[i - 1]) + QStringLiteral(" → ") + describe(chain[i]) +
-                            QStringLiteral(": Tab moves right");
+            rightwards << describe(from) + QStringLiteral(" → ") + describe(to);
+    }
+    if (rightwards.size() > 1)
+        problems << QStringLiteral("Tab moves right more than once round: ") +
+                        rightwards.join(QStringLiteral("; "));
+    if (!problems.isEmpty()) {
+        QStringList order;
+        for (const QWidget* w : chain)
+            order << w->objectName();
+        problems << QStringLiteral("Tab order: ") + order.join(QStringLiteral(", "));
     }
     return problems;
 }

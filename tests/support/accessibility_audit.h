@@ -19,5 +19,6 @@ QList<QWidget*> tabChain(QWidget* window);
 // One line per fault: a control with no name (a combo box needs its label's
 // or a name of its own, as it reads its value as its name), a clickable one
 // read as a picture or a text, one Tab does not reach, a Tab stop that is
-// hidden or outside the window, or Tab moving right across one row.
+// hidden or outside the window, or Tab moving right along a row more than
+// the once it must to close its round.
 QStringList accessibilityProblems(QWidget* window);

@@ -23,6 +23,9 @@ bool QuranWin::eventFilter(QObject* watched, QEvent* event) {
     if (watched == Text1) {
         if (type == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
+            // Tab is no typing: it moves on, as from every other control.
+            if (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)
+                return false;
             return Text1_KeyDown(key) || Text1_KeyPress(key);
         }
         if (type == QEvent::FocusIn)
