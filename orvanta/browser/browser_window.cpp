@@ -1,5 +1,6 @@
 #include "orvanta/browser/browser_window.h"
 
+#include "common/numeric_value.h"
 #include "common/rounding.h"
 #include "common/twips_geometry.h"
 #include "orvanta/browser/back_to_results.h"
@@ -15,6 +16,7 @@
 #include "orvanta/shell/program_end.h"
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/text_box.h"
+#include "orvanta/shell/verse_zoom_keys.h"
 #include "orvanta/shell/window_activation.h"
 
 #include <QComboBox>
@@ -22,6 +24,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 
 namespace orvanta {
 
@@ -62,12 +65,32 @@ BrowserWindow::BrowserWindow(QWidget* parent) : QWidget(parent) {
     connect(c_.Picture2[2], &PictureBox::clicked, c_.Command1, &QPushButton::click);
     c_.Label7->setMouseTracking(true);
     c_.Label7->installEventFilter(this);
+    addPageKeys();
+    addVerseZoomKeys(this, c_.Text1);
 
     Form_Load();
     Form_Resize();
 }
 
 BrowserWindow::~BrowserWindow() = default;
+
+void BrowserWindow::addPageKeys() {
+    const auto key = [this](QKeyCombination keys, int by) {
+        connect(new QShortcut(QKeySequence(keys), this), &QShortcut::activated, this,
+                [this, by] { turnPage(by); });
+    };
+    key(Qt::CTRL | Qt::Key_PageDown, 1);
+    key(Qt::CTRL | Qt::Key_PageUp, -1);
+}
+
+void BrowserWindow::turnPage(int by) {
+    const int now = qBound(1, int(common::numericValue(c_.Combo4->currentText())), kPageCount);
+    const int page = qBound(1, now + by, kPageCount);
+    if (page == now && ViewMode() == 1)
+        return;
+    c_.Combo4->setCurrentIndex(c_.Combo4->findText(QString::number(page)));
+    pageView_->showChosenPage();
+}
 
 double BrowserWindow::ScaleWidth() const {
     return width() * common::twipsPerPixel(this);

@@ -70,6 +70,13 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Ctrl+PgDn and Ctrl+PgUp turn to the next and the previous page from
+    // anywhere in the window, as choosing that page in Combo4 does; the
+    // first and the last page turn no further.
+    void addPageKeys();
+    void turnPage(int by);
+    static constexpr int kPageCount = 604;
+
     void Form_Load();
     void Form_Activate();
     void setInitialState();

@@ -18,6 +18,7 @@
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/tafsir_area.h"
 #include "orvanta/shell/text_box.h"
+#include "orvanta/shell/verse_zoom_keys.h"
 #include "orvanta/shell/window_activation.h"
 #include "orvanta/shell/window_placement.h"
 #include "orvanta/store/surah_info.h"
@@ -81,6 +82,7 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     // stop by themselves below their thresholds.
     layout()->setSizeConstraint(QLayout::SetNoConstraint);
     c_ = createResultsControls(area_);
+    addVerseZoomKeys(this, c_.Text1);
     menu_ = createResultsMenu(this);
 
     connect(menu_.en, &QAction::triggered, this, [] { endProgram(); });

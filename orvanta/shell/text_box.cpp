@@ -1,8 +1,10 @@
 #include "orvanta/shell/text_box.h"
 
+#include <QKeyEvent>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextOption>
+#include <QWheelEvent>
 
 namespace orvanta {
 
@@ -48,6 +50,44 @@ void TextBox::select(qsizetype start, qsizetype length) {
     cursor.setPosition(int(shownPosition(text_, end)), QTextCursor::KeepAnchor);
     setTextCursor(cursor);
     ensureCursorVisible();
+}
+
+void TextBox::setZoomSteps(int steps) {
+    zoomSteps_ = qBound(kSmallestZoom, steps, kLargestZoom);
+    applyZoom();
+}
+
+void TextBox::applyZoom() {
+    QFont shown = font();
+    if (shown.pointSizeF() > 0)
+        shown.setPointSizeF(qMax(1.0, shown.pointSizeF() + kZoomStepPoints * zoomSteps_));
+    document()->setDefaultFont(shown);
+}
+
+void TextBox::changeEvent(QEvent* event) {
+    QPlainTextEdit::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        applyZoom();
+}
+
+// The editor's own zoom would change the box's font, which is the display
+// font's setting: the keys and the wheel zoom the shown text instead.
+void TextBox::keyPressEvent(QKeyEvent* event) {
+    if (event == QKeySequence::ZoomIn)
+        setZoomSteps(zoomSteps_ + 1);
+    else if (event == QKeySequence::ZoomOut)
+        setZoomSteps(zoomSteps_ - 1);
+    else
+        QPlainTextEdit::keyPressEvent(event);
+}
+
+void TextBox::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier) || event->angleDelta().y() == 0) {
+        QPlainTextEdit::wheelEvent(event);
+        return;
+    }
+    setZoomSteps(zoomSteps_ + (event->angleDelta().y() > 0 ? 1 : -1));
+    event->accept();
 }
 
 QString TextBox::selectedText() const {

@@ -24,8 +24,26 @@ public:
     // The selected characters as they stand in text().
     QString selectedText() const;
 
+    // The reader's enlargement for this run: steps of kZoomStepPoints over
+    // the box's font, which stays the display font's size; 0 restores it.
+    // Nothing of it is stored.
+    int zoomSteps() const { return zoomSteps_; }
+    void setZoomSteps(int steps);
+    static constexpr double kZoomStepPoints = 2;
+    static constexpr int kLargestZoom = 20;
+    static constexpr int kSmallestZoom = -6;
+
+protected:
+    void changeEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
 private:
+    // The document shows the box's font enlarged by the zoom steps.
+    void applyZoom();
+
     QString text_;
+    int zoomSteps_ = 0;
 };
 
 } // namespace orvanta

@@ -1,6 +1,10 @@
 #include "orvanta/app/window_flow.h"
+#include "orvanta/browser/browser_controls.h"
 #include "orvanta/browser/browser_window.h"
+#include "orvanta/search/find_controls.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/results_controls.h"
+#include "orvanta/search/results_menu.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/shell/about_box.h"
 #include "orvanta/shell/font_dialog.h"
@@ -20,13 +24,16 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDesktopServices>
 #include <QFile>
+#include <QLabel>
 #include <QListWidget>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
+#include <QTextDocument>
 
 using namespace orvanta;
 
@@ -42,11 +49,20 @@ private slots:
     void everyControlNamedAndReachable();
     void escapeClosesTheDialogs_data();
     void escapeClosesTheDialogs();
+    void keyboardPaths_data();
+    void keyboardPaths();
+    void pageKeys();
+    void zoomKeys_data();
+    void zoomKeys();
 
 private:
     // Starts the program and brings up the window a row names.
     QWidget* open(const QString& window);
     bool activate(QWidget* window);
+    // Presses Tab in the window until the named control has the focus.
+    bool tabTo(QWidget* window, const QString& control);
+    // Whether what a keyboard path is for has happened.
+    bool done(const QString& effect, QWidget* window);
 
     std::unique_ptr<WindowFlow> flow_;
     RecordingDesktop desktop_;
@@ -56,11 +72,13 @@ void TestAccessibility::initTestCase() {
     QStandardPaths::setTestModeEnabled(true);
     installFontSubstitutions();
     dropPlatformWarnings();
-    QDesktopServices::setUrlHandler(QStringLiteral("file"), &desktop_, "open");
+    for (const char* scheme : {"file", "https", "mailto"})
+        QDesktopServices::setUrlHandler(QLatin1String(scheme), &desktop_, "open");
 }
 
 void TestAccessibility::cleanupTestCase() {
-    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+    for (const char* scheme : {"file", "https", "mailto"})
+        QDesktopServices::unsetUrlHandler(QLatin1String(scheme));
 }
 
 void TestAccessibility::init() {
@@ -68,6 +86,7 @@ void TestAccessibility::init() {
     QFile::remove(fontFilePath());
     QFile::remove(resultsFilePath());
     setProgramEndAction([] {});
+    desktop_.opened.clear();
 }
 
 void TestAccessibility::cleanup() {
@@ -75,7 +94,12 @@ void TestAccessibility::cleanup() {
 }
 
 bool TestAccessibility::activate(QWidget* window) {
-    if (!window || !QTest::qWaitForWindowActive(window, 30000))
+    if (!window)
+        return false;
+    // A closed dialog hands the activation back to no one without a window
+    // manager; the user would click the window.
+    window->activateWindow();
+    if (!QTest::qWaitForWindowActive(window, 30000))
         return false;
     return waitForPostedCalls();
 }
@@ -96,6 +120,10 @@ QWidget* TestAccessibility::open(const QString& window) {
             return nullptr;
         if (window == "browser")
             return form2;
+        if (window == "browser with a surah") {
+            chooseEntry(form2->controls().Combo1, 0);
+            return activate(form2) ? form2 : nullptr;
+        }
         if (window == "font dialog") {
             FontDialog* dialog = form2->Command1_Click();
             return activate(dialog) ? dialog : nullptr;
@@ -123,6 +151,11 @@ QWidget* TestAccessibility::open(const QString& window) {
         return nullptr;
     if (window == "results window")
         return form1;
+    if (window == "results window with a verse") {
+        form1->addResults({QStringLiteral("الفاتحة :آية 1")}, {QStringLiteral("1")});
+        form1->controls().List1->setCurrentRow(0);
+        return form1;
+    }
     form1->menu().he->trigger();
     return activate(flow_->hola()) ? flow_->hola() : nullptr;
 }
@@ -166,6 +199,156 @@ void TestAccessibility::escapeClosesTheDialogs() {
     QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w.data(),
                     Qt::Key_Escape);
     QTRY_VERIFY_WITH_TIMEOUT(!w || !w->isVisible(), 30000);
+}
+
+bool TestAccessibility::tabTo(QWidget* window, const QString& control) {
+    window->activateWindow();
+    for (int step = 0; step < 100; ++step) {
+        QWidget* focus = QApplication::focusWidget();
+        if (focus && focus->window() == window && focus->objectName() == control)
+            return true;
+        QTest::keyClick(focus && focus->window() == window ? focus : window, Qt::Key_Tab);
+    }
+    return false;
+}
+
+bool TestAccessibility::done(const QString& effect, QWidget* window) {
+    const auto visible = [](const QWidget* w) { return w && w->isVisible(); };
+    if (effect == "browser shown")
+        return visible(flow_->Form2()) && flow_->Form2()->isActiveWindow();
+    if (effect == "search dialog shown")
+        return visible(flow_->Form1()->findDialogShown());
+    if (effect == "results window shown")
+        return visible(flow_->Form1()) && !visible(flow_->Form2());
+    if (effect == "font dialog shown")
+        return visible(window->findChild<FontDialog*>());
+    if (effect == "range shown") {
+        const TextBox* text = flow_->Form2()->controls().Text1;
+        return visible(text) && !text->text().isEmpty();
+    }
+    if (effect == "second tafsir shown") {
+        const auto* panes = window == flow_->Form2() ? flow_->Form2()->controls().Text2
+                                                     : flow_->Form1()->controls().Text2;
+        return visible(panes[1]) && !visible(panes[0]);
+    }
+    if (effect == "scope shown") {
+        const QWidget* check = flow_->Form1()->findDialogShown()->controls().Check1;
+        return window->rect().contains(check->geometry());
+    }
+    if (effect == "site opened")
+        return desktop_.opened.contains(QUrl(kTextSourceSite));
+    if (effect == "mail opened")
+        return desktop_.opened.contains(QUrl(kSupervisorMail));
+    qFatal("no such effect: %s", qPrintable(effect));
+}
+
+void TestAccessibility::keyboardPaths_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("effect");
+    QTest::newRow("start screen: تصفح by Enter")
+        << "start screen"
+        << "Picture2(2)" << int(Qt::Key_Return) << "browser shown";
+    QTest::newRow("start screen: بحث by Space")
+        << "start screen"
+        << "Picture2(1)" << int(Qt::Key_Space) << "search dialog shown";
+    QTest::newRow("browser: رجوع")
+        << "browser"
+        << "Picture2(1)" << int(Qt::Key_Return) << "results window shown";
+    QTest::newRow("browser: تنسيق") << "browser"
+                                    << "Picture2(2)" << int(Qt::Key_Space) << "font dialog shown";
+    QTest::newRow("browser: بحث builds the range")
+        << "browser with a surah"
+        << "Picture2(3)" << int(Qt::Key_Return) << "range shown";
+    QTest::newRow("browser: the second tafsir tab")
+        << "browser with a page"
+        << "Pic(1)" << int(Qt::Key_Space) << "second tafsir shown";
+    QTest::newRow("results window: the second tafsir tab")
+        << "results window with a verse"
+        << "Pic(1)" << int(Qt::Key_Return) << "second tafsir shown";
+    QTest::newRow("search dialog: >>") << "search dialog"
+                                       << "Picture2(2)" << int(Qt::Key_Space) << "scope shown";
+    QTest::newRow("about box: the text's source")
+        << "about box"
+        << "Label1" << int(Qt::Key_Return) << "site opened";
+    QTest::newRow("about box: the supervisor's mail")
+        << "about box"
+        << "Label8" << int(Qt::Key_Space) << "mail opened";
+}
+
+// Each action the mouse can do, done by Tab to its control and a key.
+void TestAccessibility::keyboardPaths() {
+    QFETCH(QString, window);
+    QFETCH(QString, control);
+    QFETCH(int, key);
+    QFETCH(QString, effect);
+    QWidget* w = open(window);
+    QVERIFY2(w, qPrintable("could not open the " + window));
+    QVERIFY2(!done(effect, w), "done before the key");
+    QVERIFY2(tabTo(w, control), qPrintable("Tab does not reach " + control));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key(key));
+    QTRY_VERIFY_WITH_TIMEOUT(done(effect, w), 30000);
+}
+
+// Ctrl+PgDn and Ctrl+PgUp turn the page from anywhere in the browser,
+// and the first page turns no further back.
+void TestAccessibility::pageKeys() {
+    QWidget* w = open("browser with a page");
+    QVERIFY(w);
+    const BrowserControls& c = flow_->Form2()->controls();
+    const auto shows = [&c](int page) {
+        return c.Combo4->currentText() == QString::number(page) &&
+               c.Label4->text() == QStringLiteral("هذه الصفحة رقم ") + QString::number(page) &&
+               !c.Text1->text().isEmpty();
+    };
+    QTRY_VERIFY2(shows(2), qPrintable(c.Combo4->currentText() + " | " + c.Label4->text()));
+    const QString second = c.Text1->text();
+    c.List1->setFocus();
+    QTest::keyClick(c.List1, Qt::Key_PageDown, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(3), 30000);
+    QVERIFY(c.Text1->text() != second);
+    c.Text1->setFocus();
+    QTest::keyClick(c.Text1, Qt::Key_PageUp, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(2) && c.Text1->text() == second, 30000);
+    QTest::keyClick(c.Text1, Qt::Key_PageUp, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(1), 30000);
+    // Back from the first page: nothing to build; a turn forward after it
+    // shows that the keys still work.
+    QTest::keyClick(c.Text1, Qt::Key_PageUp, Qt::ControlModifier);
+    QTest::keyClick(c.Text1, Qt::Key_PageDown, Qt::ControlModifier);
+    QTRY_VERIFY_WITH_TIMEOUT(shows(2) && c.Text1->text() == second, 30000);
+}
+
+void TestAccessibility::zoomKeys_data() {
+    QTest::addColumn<QString>("window");
+    QTest::newRow("browser") << "browser with a page";
+    QTest::newRow("results window") << "results window with a verse";
+}
+
+// Ctrl++ and Ctrl+- change the shown size of the verse text, Ctrl+0 restores
+// it; the box's font, the display font's setting, and its file stay as they
+// were.
+void TestAccessibility::zoomKeys() {
+    QFETCH(QString, window);
+    QWidget* w = open(window);
+    QVERIFY(w);
+    TextBox* text = window.startsWith("browser") ? flow_->Form2()->controls().Text1
+                                                 : flow_->Form1()->controls().Text1;
+    const double setting = text->font().pointSizeF();
+    const auto shown = [text] { return text->document()->defaultFont().pointSizeF(); };
+    QCOMPARE(shown(), setting);
+    const bool fontFile = QFile::exists(fontFilePath());
+    QWidget* anywhere = QApplication::focusWidget() ? QApplication::focusWidget() : w;
+    QTest::keyClick(anywhere, Qt::Key_Plus, Qt::ControlModifier);
+    QTest::keyClick(anywhere, Qt::Key_Equal, Qt::ControlModifier);
+    QTRY_COMPARE(shown(), setting + 2 * TextBox::kZoomStepPoints);
+    QTest::keyClick(anywhere, Qt::Key_Minus, Qt::ControlModifier);
+    QTRY_COMPARE(shown(), setting + TextBox::kZoomStepPoints);
+    QCOMPARE(text->font().pointSizeF(), setting);
+    QTest::keyClick(anywhere, Qt::Key_0, Qt::ControlModifier);
+    QTRY_COMPARE(shown(), setting);
+    QCOMPARE(QFile::exists(fontFilePath()), fontFile);
 }
 
 QTEST_MAIN(TestAccessibility)
