@@ -1,5 +1,7 @@
 #include "orvanta/shell/message_box.h"
 
+#include "common/centred_box.h"
+
 #include <QLabel>
 #include <QMessageBox>
 
@@ -12,6 +14,7 @@ void showMessageBox(QWidget* owner, const QString& title, const QString& text) {
     if (auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
         // Absolute: in a right-to-left box plain AlignRight means the left.
         label->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
+    common::centreWhenShown(&box, owner);
     box.exec();
 }
 

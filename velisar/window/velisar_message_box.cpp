@@ -1,5 +1,7 @@
 #include "velisar/window/velisar_message_box.h"
 
+#include "common/centred_box.h"
+
 #include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
@@ -45,6 +47,7 @@ void showVelisarMessage(QWidget* parent, const VelisarMessage& message) {
     // label would not show as line breaks.
     text.replace(u'\r', u'\n');
     box.setText(text);
+    common::centreWhenShown(&box, parent);
     box.exec();
 }
 
