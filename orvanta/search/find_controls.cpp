@@ -58,6 +58,8 @@ void createButtons(QWidget* dialog, FindControls& c) {
     c.Picture2_2->setCursor(Qt::PointingHandCursor);
     c.Picture2_2->setToolTip(QStringLiteral("بحث متقدم"));
     c.Picture2_2->actAsButton(c.Picture2_2->toolTip());
+    // Its tag ">>" or "<<" is drawn in its text colour over the texture.
+    setTextureInk(c.Picture2_2);
 }
 
 void createScopeChoice(QWidget* dialog, FindControls& c) {
@@ -79,6 +81,9 @@ void createScopeChoice(QWidget* dialog, FindControls& c) {
     c.Label2 = place(new QLabel(QStringLiteral("و"), c.Frame1), "Label2", {840, 0, 195, 300});
     c.Label2->setAlignment(Qt::AlignCenter);
     c.Combo2 = juzCombo(c.Frame1, "Combo2", {1080, 0, 735, 315}, 1, QStringLiteral("1"));
+    for (QWidget* onTexture :
+         std::initializer_list<QWidget*>{c.Check1, c.Option1, c.Option2, c.Option3, c.Label2})
+        setTextureInk(onTexture);
     // Tab reads the scope right to left and down: the options (one stop,
     // the arrows choose), the check box beside the first, then the juz boxes.
     QWidget* const order[] = {c.Option1, c.Option2, c.Option3, c.Check1,

@@ -94,7 +94,7 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     command1_ =
         place(new QPushButton(QStringLiteral("موافق"), this), "Command1", {120, 2400, 1095, 330});
     command1_->setStyleSheet(
-        QStringLiteral("QPushButton { background: %1; border: 1px solid #8a7a4a; }"
+        QStringLiteral("QPushButton { background: %1; color: #1c2b29; border: 1px solid #8a7a4a; }"
                        "QPushButton:pressed { background: #f0e6b0; }")
             .arg(kButtonFace.name()));
     connect(command1_, &QPushButton::clicked, this, &QWidget::close);

@@ -46,6 +46,18 @@ void setInk(QWidget* widget, const QColor& ink) {
     widget->setPalette(p);
 }
 
+void setTextureInk(QWidget* widget) {
+    static const QColor ink(0x1c, 0x2b, 0x29);
+    static const QColor faded(0x7d, 0x86, 0x84);
+    QPalette p = widget->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+        p.setColor(QPalette::Active, role, ink);
+        p.setColor(QPalette::Inactive, role, ink);
+        p.setColor(QPalette::Disabled, role, faded);
+    }
+    widget->setPalette(p);
+}
+
 QComboBox* editableCombo(QWidget* parent, const char* name, const QRectF& twips,
                          const QString& text) {
     auto* c = place(new QComboBox(parent), name, twips);

@@ -31,6 +31,10 @@ void setControlColours(QWidget* widget, const QColor& back, const QColor& text);
 // The colour a label's text or a frame's line is drawn in.
 void setInk(QWidget* widget, const QColor& ink);
 
+// Text drawn over the program's own light textures: a dark ink of their
+// palette, not the desktop's text colour, which a dark desktop makes white.
+void setTextureInk(QWidget* widget);
+
 // An editable combo box whose typed text is only text: typing never adds an
 // entry, and neither Enter nor leaving the box turns typed text into a choice
 // from the list. Only a choice from the list is a choice. The text stands

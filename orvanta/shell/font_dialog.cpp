@@ -85,6 +85,7 @@ void FontDialog::createControls() {
     label2_ = place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
                     {5310, 240, 1935, 255});
     label2_->setBuddy(combo4_);
+    setTextureInk(label2_);
     check2_->setAccessibleName(QStringLiteral("خط عريض"));
     // Right to left, as the dialog reads, not in the order of creation.
     QWidget* const order[] = {combo4_, combo3_, check2_, command2_, command1_};

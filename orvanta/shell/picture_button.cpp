@@ -1,6 +1,7 @@
 #include "orvanta/shell/picture_button.h"
 
 #include "common/twips_geometry.h"
+#include "orvanta/shell/control_style.h"
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/tile_picture.h"
 
@@ -35,6 +36,7 @@ PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, con
 
     caption_->setObjectName(indexed("Label3", index));
     caption_->setAlignment(Qt::AlignCenter);
+    setTextureInk(caption_);
     common::setTwipsGeometry(caption_, captionRect);
 
     icon_->setObjectName(indexed("Image5", index));

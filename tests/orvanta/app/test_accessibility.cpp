@@ -30,6 +30,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPalette>
 #include <QPointer>
 #include <QStandardPaths>
 #include <QTest>
@@ -54,6 +55,8 @@ private slots:
     void pageKeys();
     void zoomKeys_data();
     void zoomKeys();
+    void textOnTexturesWithADarkDesktop_data();
+    void textOnTexturesWithADarkDesktop();
 
 private:
     // Starts the program and brings up the window a row names.
@@ -91,6 +94,7 @@ void TestAccessibility::init() {
 
 void TestAccessibility::cleanup() {
     flow_.reset();
+    QApplication::setPalette(QPalette());
 }
 
 bool TestAccessibility::activate(QWidget* window) {
@@ -349,6 +353,42 @@ void TestAccessibility::zoomKeys() {
     QTest::keyClick(anywhere, Qt::Key_0, Qt::ControlModifier);
     QTRY_COMPARE(shown(), setting);
     QCOMPARE(QFile::exists(fontFilePath()), fontFile);
+}
+
+void TestAccessibility::textOnTexturesWithADarkDesktop_data() {
+    QTest::addColumn<QString>("window");
+    QTest::addColumn<QStringList>("controls");
+    QTest::newRow("start screen") << "start screen"
+                                  << QStringList{"Label3(0)", "Label3(1)", "Label3(2)"};
+    QTest::newRow("browser") << "browser" << QStringList{"Label3(1)", "Label3(2)", "Label3(3)"};
+    QTest::newRow("search dialog")
+        << "search dialog expanded"
+        << QStringList{"Label3(0)", "Label3(1)", "Picture2(2)", "Check1",
+                       "Option1",   "Option2",   "Option3",     "Label2"};
+    QTest::newRow("font dialog") << "font dialog" << QStringList{"Label2"};
+}
+
+// A dark desktop palette makes the desktop's text white; text drawn over the
+// program's light textures keeps its own dark ink.
+void TestAccessibility::textOnTexturesWithADarkDesktop() {
+    QFETCH(QString, window);
+    QFETCH(QStringList, controls);
+    QWidget* w = open(window);
+    QVERIFY2(w, qPrintable("could not open the " + window));
+    QPalette dark;
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        dark.setColor(role, Qt::white);
+    dark.setColor(QPalette::Window, QColor(0x2a, 0x2a, 0x2a));
+    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
+    QApplication::setPalette(dark);
+    for (const QString& name : controls) {
+        const QWidget* control = w->findChild<QWidget*>(name);
+        QVERIFY2(control, qPrintable(name));
+        for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) {
+            const QColor ink = control->palette().color(QPalette::Active, role);
+            QVERIFY2(ink.lightness() < 96, qPrintable(name + " " + ink.name()));
+        }
+    }
 }
 
 QTEST_MAIN(TestAccessibility)
