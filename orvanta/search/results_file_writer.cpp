@@ -33,6 +33,18 @@ bool ResultsFileWriter::append(const VerseRecord& record) {
     return true;
 }
 
+bool ResultsFileWriter::append(const VerseRecordLines& lines) {
+    if (!ok_)
+        return false;
+    for (const QByteArrayView line : lines.line) {
+        pending_ += line;
+        pending_ += "\r\n";
+    }
+    if (pending_.size() >= kWriteChunk)
+        return flush();
+    return true;
+}
+
 bool ResultsFileWriter::flush() {
     if (ok_ && !pending_.isEmpty())
         ok_ = file_.write(pending_) == pending_.size();

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "orvanta/store/verse_record.h"
+#include "orvanta/store/verse_record_reader.h"
 
 #include <QByteArray>
 #include <QSaveFile>
@@ -21,6 +21,8 @@ public:
 
     // False once anything failed to be written; later records are dropped.
     bool append(const VerseRecord& record);
+    // The same for a record as the reader found it, its bytes unchanged.
+    bool append(const VerseRecordLines& lines);
 
     // Puts the new file in place of the old one. False when anything failed;
     // the old file is then left as it was.

@@ -1,10 +1,12 @@
 #include "orvanta/search/word_search.h"
 
+#include "common/cp1256.h"
 #include "orvanta/search/harakat.h"
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_file_writer.h"
 #include "orvanta/search/search_state.h"
 #include "orvanta/search/search_surface.h"
+#include "orvanta/search/verse_word_match.h"
 #include "orvanta/store/verse_record_reader.h"
 
 #include <optional>
@@ -21,24 +23,47 @@ public:
     RunningSearch& operator=(const RunningSearch&) = delete;
 };
 
+// Whether a record is in the search's scope. Its juz changes only every few
+// hundred records, so the answer for the last one is kept.
+class ScopeCheck {
+public:
+    explicit ScopeCheck(const SearchRequest& request) : request_(request) {}
+    bool operator()(QByteArrayView juzNo) {
+        if (!known_ || juzNo != juzNo_) {
+            juzNo_ = juzNo.toByteArray();
+            inScope_ = InScope(request_, common::cp1256::decode(juzNo));
+            known_ = true;
+        }
+        return inScope_;
+    }
+
+private:
+    const SearchRequest& request_;
+    QByteArray juzNo_;
+    bool known_ = false;
+    bool inScope_ = false;
+};
+
 // Scans the verse file, writing the hits; false when writing failed.
 bool scan(const SearchRequest& request, SearchSurface& surface, const QString& verseFile,
           ResultsFileWriter& writer) {
     const bool withDiacritics = request.Check1 == 1;
+    VerseWordMatch holdsWord(request.Text1, withDiacritics);
+    ScopeCheck inScope(request);
     int scannedCount = 0;
     int hitCount = 0;
     VerseRecordReader reader;
     reader.open(verseFile);
-    VerseRecord record;
-    while (reader.next(record)) {
+    VerseRecordLines record;
+    while (reader.nextLines(record)) {
         surface.yieldToEvents();
         surface.DrawSearchProgress(++scannedCount);
-        const bool inScope = InScope(request, record.JuzNo);
+        const bool hit = inScope(record.JuzNo()) && holdsWord(record.AyahText());
         if (withDiacritics) {
             DiacriticsMode = 1;
-            if (inScope && record.AyahText.contains(request.Text1) && !writer.append(record))
+            if (hit && !writer.append(record))
                 return false;
-        } else if (inScope && BareText(record.AyahText).contains(request.Text1)) {
+        } else if (hit) {
             if (!writer.append(record))
                 return false;
             surface.yieldToEvents();

@@ -3,17 +3,29 @@
 #include "common/cp1256.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace orvanta {
 
 namespace {
 
-// A scan reads some 50000 lines: they are cut out of large chunks of the
-// file, and most are decoded straight from there without a copy.
+// A scan reads some 50000 lines: they are cut out of large reads of the file
+// and handed on in place, so that a search decodes only what it looks at.
 constexpr qsizetype kChunkSize = 64 * 1024;
 
-bool isLineBreak(char c) {
-    return c == '\r' || c == '\n';
+// The first CR or LF in [from, to), or to. The verse file's lines end with
+// CR LF, so the LF is looked for first and the CR only before it, both at
+// the library's speed.
+const char* findLineBreak(const char* from, const char* to) {
+    const void* lf = std::memchr(from, '\n', size_t(to - from));
+    const char* limit = lf ? static_cast<const char*>(lf) : to;
+    const void* cr = std::memchr(from, '\r', size_t(limit - from));
+    return cr ? static_cast<const char*>(cr) : limit;
+}
+
+bool isBlank(const VerseRecordLines& lines) {
+    return std::all_of(std::begin(lines.line), std::end(lines.line),
+                       [](QByteArrayView line) { return line.isEmpty(); });
 }
 
 } // namespace
@@ -24,74 +36,91 @@ bool VerseRecordReader::open(const QString& path) {
     return file_.open(QIODevice::ReadOnly | QIODevice::Unbuffered);
 }
 
-bool VerseRecordReader::readChunk() {
-    chunk_.resize(kChunkSize);
-    const qint64 got = file_.read(chunk_.data(), kChunkSize);
-    chunk_.resize(got > 0 ? got : 0);
+bool VerseRecordReader::readMore() {
+    if (atEnd_ || !file_.isOpen()) {
+        atEnd_ = true;
+        return false;
+    }
+    // What is left unread moves to the front; a record longer than the
+    // buffer makes it grow.
+    const qsizetype kept = buffer_.size() - pos_;
+    if (pos_ > 0 && kept > 0)
+        std::memmove(buffer_.data(), buffer_.constData() + pos_, size_t(kept));
     pos_ = 0;
+    const qsizetype room = std::max(kChunkSize, kept);
+    buffer_.resize(kept + room);
+    const qint64 got = file_.read(buffer_.data() + kept, room);
+    buffer_.resize(kept + (got > 0 ? got : 0));
+    if (got <= 0)
+        atEnd_ = true;
     return got > 0;
 }
 
-bool VerseRecordReader::readLine(QString& line) {
-    if (!file_.isOpen())
-        return false;
-    if (pos_ == chunk_.size() && !readChunk())
-        return false;
-    // The LF of a CR LF that ended the last line.
-    if (skipLineFeed_) {
-        skipLineFeed_ = false;
-        if (chunk_[pos_] == '\n' && ++pos_ == chunk_.size() && !readChunk())
-            return false;
+bool VerseRecordReader::cutRecord(VerseRecordLines& lines) {
+    const char* const data = buffer_.constData();
+    const char* const end = data + buffer_.size();
+    const char* p = data + pos_;
+    bool skipLineFeed = skipLineFeed_;
+    for (int i = 0; i < VerseRecord::kLineCount; ++i) {
+        // The LF of a CR LF that ended the line before.
+        if (skipLineFeed) {
+            if (p == end && !atEnd_)
+                return false;
+            if (p != end && *p == '\n')
+                ++p;
+            skipLineFeed = false;
+        }
+        const char* lineEnd = findLineBreak(p, end);
+        if (lineEnd == end) {
+            // The file's last line may lack a line end; at the end of the
+            // file nothing at all is no line.
+            if (!atEnd_ || p == end)
+                return false;
+            lines.line[i] = QByteArrayView(p, end - p);
+            p = end;
+            continue;
+        }
+        lines.line[i] = QByteArrayView(p, lineEnd - p);
+        skipLineFeed = *lineEnd == '\r';
+        p = lineEnd + 1;
     }
-    partial_.clear();
+    pos_ = p - data;
+    skipLineFeed_ = skipLineFeed;
+    return true;
+}
+
+bool VerseRecordReader::nextLines(VerseRecordLines& lines) {
     for (;;) {
-        const char* data = chunk_.constData();
-        const char* from = data + pos_;
-        const char* to = data + chunk_.size();
-        const char* lineEnd = std::find_if(from, to, isLineBreak);
-        if (lineEnd != to) {
-            pos_ = lineEnd - data + 1;
-            skipLineFeed_ = *lineEnd == '\r';
-            const QByteArrayView bytes(from, lineEnd - from);
-            if (partial_.isEmpty()) {
-                line = common::cp1256::decode(bytes);
-            } else {
-                partial_ += bytes;
-                line = common::cp1256::decode(partial_);
-            }
-            return true;
+        if (cutRecord(lines)) {
+            // Blank lines after the last record are padding, not a verse.
+            if (!isBlank(lines))
+                return true;
+            continue;
         }
-        partial_.append(from, to - from);
-        if (!readChunk()) {
-            // The last line, without a line end.
-            line = common::cp1256::decode(partial_);
-            return true;
-        }
+        // At the end of the file the last cut has been tried with the file's
+        // last line allowed to lack its line end.
+        if (atEnd_)
+            return false;
+        readMore();
     }
 }
 
 bool VerseRecordReader::next(VerseRecord& record) {
-    for (;;) {
-        VerseRecord next;
-        bool blank = true;
-        for (int i = 0; i < VerseRecord::kLineCount; ++i) {
-            if (!readLine(next.line(i)))
-                return false;
-            blank = blank && next.line(i).isEmpty();
-        }
-        // Blank lines after the last record are padding, not a verse.
-        if (!blank) {
-            record = std::move(next);
-            return true;
-        }
-    }
+    VerseRecordLines lines;
+    if (!nextLines(lines))
+        return false;
+    for (int i = 0; i < VerseRecord::kLineCount; ++i)
+        record.line(i) = common::cp1256::decode(lines.line[i]);
+    return true;
 }
 
 bool VerseRecordReader::nextWithId(const QString& id, VerseRecord& record) {
-    VerseRecord candidate;
-    while (next(candidate)) {
-        if (candidate.VerseId == id) {
-            record = std::move(candidate);
+    VerseRecordLines lines;
+    while (nextLines(lines)) {
+        // Only the id is decoded until it is the one looked for.
+        if (common::cp1256::decode(lines.line[0]) == id) {
+            for (int i = 0; i < VerseRecord::kLineCount; ++i)
+                record.line(i) = common::cp1256::decode(lines.line[i]);
             return true;
         }
     }
@@ -101,8 +130,9 @@ bool VerseRecordReader::nextWithId(const QString& id, VerseRecord& record) {
 void VerseRecordReader::close() {
     if (file_.isOpen())
         file_.close();
-    chunk_.clear();
+    buffer_.clear();
     pos_ = 0;
+    atEnd_ = false;
     skipLineFeed_ = false;
 }
 

@@ -2,6 +2,8 @@
 
 #include "orvanta/store/verse_record.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QFile>
 
 // Reads a file of verse records front to back. Each scan has a reader of its
@@ -9,6 +11,15 @@
 // A line ends with CR LF, LF or a CR alone, so no line holds either.
 
 namespace orvanta {
+
+// One record's eight lines as the file holds them, code page 1256, in the
+// order of VerseRecord's fields.
+struct VerseRecordLines {
+    QByteArrayView line[VerseRecord::kLineCount];
+
+    QByteArrayView AyahText() const { return line[4]; }
+    QByteArrayView JuzNo() const { return line[5]; }
+};
 
 class VerseRecordReader {
 public:
@@ -24,6 +35,10 @@ public:
     // cut short is never delivered.
     bool next(VerseRecord& record);
 
+    // The same record undecoded, for a scan that looks at a few of its lines
+    // only. The lines stay valid until the next call on this reader.
+    bool nextLines(VerseRecordLines& lines);
+
     // Reads on to the next record whose VerseId equals id, letter for
     // letter ("7" and "07" are different keys); false at the end of the file.
     bool nextWithId(const QString& id, VerseRecord& record);
@@ -31,13 +46,16 @@ public:
     void close();
 
 private:
-    bool readLine(QString& line);
-    bool readChunk();
+    // Cuts the eight lines of one record out of the bytes read so far;
+    // false when they do not hold all of it yet.
+    bool cutRecord(VerseRecordLines& lines);
+    // Reads more of the file behind what is left unread; false at its end.
+    bool readMore();
 
     QFile file_;
-    QByteArray chunk_;          // the part of the file being read
-    qsizetype pos_ = 0;         // the next byte of chunk_
-    QByteArray partial_;        // the start of a line that runs past chunk_
+    QByteArray buffer_;         // bytes read from the file
+    qsizetype pos_ = 0;         // the first byte of buffer_ not yet delivered
+    bool atEnd_ = false;        // the file holds nothing beyond buffer_
     bool skipLineFeed_ = false; // the last line ended with CR
 };
 

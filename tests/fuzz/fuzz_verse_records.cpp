@@ -3,7 +3,8 @@
 // rest is the file.
 //
 // Properties: the reader delivers exactly the records a plain line split
-// finds, each line byte for byte and free of CR and LF; looking the records
+// finds, each line byte for byte and free of CR and LF, decoded and
+// undecoded; looking the records
 // up one after the other by their ids, as the copy commands do, finds each
 // of them in turn; looking up the given id finds exactly the records that
 // carry it.
@@ -51,6 +52,21 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             FUZZ_CHECK(!line.contains(u'\r') && !line.contains(u'\n'));
             FUZZ_CHECK(common::cp1256::encode(line) == expected[r][i]);
         }
+    }
+
+    // The same records undecoded, as the word search reads them.
+    {
+        VerseRecordReader reader;
+        FUZZ_CHECK(reader.open(path));
+        VerseRecordLines lines;
+        qsizetype n = 0;
+        while (reader.nextLines(lines)) {
+            FUZZ_CHECK(n < expected.size());
+            for (int i = 0; i < VerseRecord::kLineCount; ++i)
+                FUZZ_CHECK(lines.line[i] == expected[n][i]);
+            ++n;
+        }
+        FUZZ_CHECK(n == expected.size());
     }
 
     // The hits one after the other by their ids, from one reader that is

@@ -33,6 +33,16 @@ qsizetype startAfterPrecedingKey(QStringView text, qsizetype keyIndex) {
     return start < 2 && text.front() != u'/' ? 0 : start;
 }
 
+// The search ignores case, but Arabic letters have none, and no character
+// outside their block folds into it: a query of them alone is found faster
+// as it is.
+Qt::CaseSensitivity caseForQuery(QStringView query) {
+    const bool caseless = std::all_of(query.begin(), query.end(), [](QChar ch) {
+        return ch == u' ' || (ch.unicode() >= 0x0600 && ch.unicode() <= 0x06FF);
+    });
+    return caseless ? Qt::CaseSensitive : Qt::CaseInsensitive;
+}
+
 } // namespace
 
 VerseSearch::VerseSearch(const QuranTexts& texts, FinderView& view) : texts_(texts), view_(view) {}
@@ -60,8 +70,9 @@ void VerseSearch::scan(const QString& query) {
     qsizetype scanFrom = 0;
     int lastSurah = 0;
     int lastVerse = 0;
+    const Qt::CaseSensitivity cs = caseForQuery(query);
     for (;;) {
-        const qsizetype hit = plain.indexOf(query, scanFrom, Qt::CaseInsensitive);
+        const qsizetype hit = plain.indexOf(query, scanFrom, cs);
         if (!plain.isEmpty())
             view_.showProgress(progressText(scanFrom + 1, plain.size(), query));
         view_.yieldToEvents();

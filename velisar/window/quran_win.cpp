@@ -19,6 +19,10 @@ namespace velisar {
 namespace {
 
 constexpr double kText1Height = 585;
+// A frequent word reports progress at every one of its thousands of hits;
+// painting the progress line each time cost far more than the search. No
+// one sees more than one change a frame.
+constexpr qint64 kProgressFrameMs = 16;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 
 QLabel* topLabel(const QString& name, double left, double width, QWidget* parent) {
@@ -191,6 +195,7 @@ void QuranWin::enterSearchMode() {
     EsmASora_Lab->hide();
     QRsult->clear();
     Lab1->clear();
+    progressShown_.invalidate();
     Lab1->show();
     Lab1->raise();
     Text1->hide();
@@ -200,7 +205,10 @@ void QuranWin::enterSearchMode() {
 }
 
 void QuranWin::showProgress(const QString& text) {
+    if (progressShown_.isValid() && !progressShown_.hasExpired(kProgressFrameMs))
+        return;
     Lab1->setText(text);
+    progressShown_.start();
 }
 
 bool QuranWin::resultListShown() const {

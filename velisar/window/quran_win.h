@@ -8,6 +8,7 @@
 #include "velisar/window/qt_clipboard.h"
 #include "velisar/window/single_instance.h"
 
+#include <QElapsedTimer>
 #include <QSizeF>
 #include <QWidget>
 #include <functional>
@@ -138,6 +139,8 @@ private:
     QString tag_;
     QSizeF formSize_;
     bool searchRunning_ = false;
+    // When the progress line last changed: it changes at most once a frame.
+    QElapsedTimer progressShown_;
     bool ended_ = false;
 
     QLineEdit* Text1 = nullptr;

@@ -1,9 +1,8 @@
 // Prints how long a whole-Mushaf word search takes on the real data, for a
 // frequent and a rare word: the engine alone, and through the search dialog
-// and the results window under the offscreen platform, beside "grep -c" on
-// the same file; then the same with two tafsirs of realistic length in a
-// synthetic verse file; and the process's peak memory. Not a test: it only
-// prints.
+// and the results window under the offscreen platform, beside a plain scan
+// of the same file doing the same work (see plainScan); then the same with two tafsirs of realistic
+// length in a synthetic verse file; and the process's peak memory. Not a test: it only prints.
 
 #include "common/cp1256.h"
 #include "orvanta/search/find_dialog.h"
@@ -23,12 +22,17 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QProcess>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <array>
 #include <cstdio>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace orvanta;
 
@@ -83,18 +87,46 @@ double throughWindows(const QString& word, int* hits) {
     return ms;
 }
 
-double grepCount(const QString& word, const QString& file, const QString& patternFile,
-                 QByteArray* count) {
-    QFile pattern(patternFile);
-    pattern.open(QIODevice::WriteOnly);
-    pattern.write(common::cp1256::encode(word) + "\n");
-    pattern.close();
+// The baseline: a plain scan of the same file doing the same work, read
+// afresh each time as the search reads it. It cuts the file into lines,
+// takes every eighth from the fifth (the verse text), leaves out the bytes
+// of the eight harakat and looks for the word's bytes in the code page of
+// the file. It counts the verses holding the word.
+double plainScan(const QString& word, const QString& file, int* hits) {
+    const QByteArray needle = common::cp1256::encode(word);
+    std::array<bool, 256> haraka{};
+    for (const QChar mark : QStringView(u"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652"))
+        haraka[common::cp1256::code(mark)] = true;
+    std::vector<char> bytes;
+    std::vector<char> bare;
     return medianMilliseconds([&] {
-        QProcess grep;
-        grep.start(QStringLiteral("grep"), {QStringLiteral("-c"), QStringLiteral("-F"),
-                                            QStringLiteral("-f"), patternFile, file});
-        grep.waitForFinished();
-        *count = grep.readAllStandardOutput().trimmed();
+        *hits = 0;
+        const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
+        if (fd < 0)
+            return;
+        struct stat st {};
+        ::fstat(fd, &st);
+        bytes.resize(size_t(st.st_size));
+        const ssize_t got = ::read(fd, bytes.data(), bytes.size());
+        ::close(fd);
+        const char* p = bytes.data();
+        const char* const end = p + std::max<ssize_t>(got, 0);
+        for (int line = 0; p < end; ++line) {
+            const char* lineEnd = static_cast<const char*>(std::memchr(p, '\n', size_t(end - p)));
+            if (!lineEnd)
+                lineEnd = end;
+            if (line % 8 == 4) {
+                bare.resize(size_t(lineEnd - p));
+                char* out = bare.data();
+                for (const char* c = p; c < lineEnd; ++c)
+                    if (!haraka[static_cast<unsigned char>(*c)])
+                        *out++ = *c;
+                if (::memmem(bare.data(), size_t(out - bare.data()), needle.constData(),
+                             size_t(needle.size())))
+                    ++*hits;
+            }
+            p = lineEnd + 1;
+        }
     });
 }
 
@@ -129,21 +161,22 @@ QString writeSyntheticVerseFile(const QString& folder, qint64* bytes) {
 void measure(const char* title, const QString& verseFile, const QTemporaryDir& temp) {
     std::printf("\n%s (%s, %lld bytes)\n", title, qPrintable(verseFile),
                 static_cast<long long>(QFile(verseFile).size()));
-    std::printf("  %6s %10s %11s %11s %13s  %s\n", "hits", "engine ms", "windows ms", "grep -c ms",
-                "windows/grep", "word");
+    std::printf("  %6s %10s %11s %9s %13s %14s  %s\n", "hits", "engine ms", "windows ms", "scan ms",
+                "engine/scan", "windows/scan", "word");
     for (const QString& word : {QStringLiteral("الله"), QStringLiteral("زيتونة")}) {
         int engineHits = 0;
         int windowHits = 0;
-        QByteArray grepLines;
+        int scanHits = 0;
         const double engine =
             engineAlone(word, verseFile, temp.filePath(QStringLiteral("find")), &engineHits);
         const double windows = throughWindows(word, &windowHits);
-        const double grep =
-            grepCount(word, verseFile, temp.filePath(QStringLiteral("pattern")), &grepLines);
-        std::printf("  %6d %10.1f %11.1f %11.1f %12.1fx  %s (grep counted %s lines)\n", windowHits,
-                    engine, windows, grep, windows / grep, qPrintable(word), grepLines.constData());
-        if (engineHits != windowHits)
-            std::printf("  !! the engine listed %d hits, the windows %d\n", engineHits, windowHits);
+        const double scan = plainScan(word, verseFile, &scanHits);
+        std::printf("  %6d %10.1f %11.1f %9.1f %12.1fx %13.1fx  %s\n", windowHits, engine, windows,
+                    scan, engine / scan, windows / scan, qPrintable(word));
+        if (engineHits != windowHits || engineHits != scanHits)
+            std::printf("  !! not the same work: the engine listed %d hits, the windows %d, "
+                        "the plain scan %d\n",
+                        engineHits, windowHits, scanHits);
     }
 }
 

@@ -142,6 +142,9 @@ void TestFindTextInQuran::fixtures_data() {
         << QStringList{u"{ بَ } (2) سورة الفاتحة"_qs};
     QTest::newRow("case does not matter")
         << u" é 1/1 "_qs << u" é 1/1 "_qs << u"É"_qs << QStringList{u"{ é } (1) سورة الفاتحة"_qs};
+    QTest::newRow("case does not matter beside Arabic letters")
+        << u" بé 1/1 "_qs << u" بé 1/1 "_qs << u"بÉ"_qs
+        << QStringList{u"{ بé } (1) سورة الفاتحة"_qs};
     QTest::newRow("previous key missing: cut after the key before it")
         << u" أ 1/1 ب 2/1 ج 3/1 "_qs << u" أَ 1/1 بَ ج 3/1 "_qs << u"ج"_qs
         << QStringList{u"{ بَ ج } (3) سورة الفاتحة"_qs};
