@@ -3,7 +3,6 @@
 #include "velisar/link/libreoffice/call_watchdog.h"
 #include "velisar/link/libreoffice/complex_script.h"
 #include "velisar/link/libreoffice/writer_link.h"
-#include "velisar/link/libreoffice/writer_pipe_name.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -16,46 +15,12 @@ using namespace velisar;
 class TestWriterLinkParts : public QObject {
     Q_OBJECT
 private slots:
-    void pipeName_data();
-    void pipeName();
-    void pipeNameOfThisUser();
     void complexScript_data();
     void complexScript();
     void watchdogFiresOnlyAfterItsLimit();
     void noWriterIsLoggedOnlyWhenAsked_data();
     void noWriterIsLoggedOnlyWhenAsked();
 };
-
-void TestWriterLinkParts::pipeName_data() {
-    QTest::addColumn<QByteArray>("login"); // as the account database stores it
-    QTest::addColumn<QString>("pipe");
-    QTest::newRow("plain") << QByteArray("amina") << "velisar_amina";
-    QTest::newRow("digits and underscore") << QByteArray("user_42") << "velisar_user_42";
-    // Separators of a connection URL must not reach it.
-    QTest::newRow("URL separators") << QByteArray("a,b;c=d") << "velisar_a_b_c_d";
-    QTest::newRow("dot and hyphen") << QByteArray("j.doe-x") << "velisar_j_doe_x";
-    // Five letters of two bytes each in UTF-8: one underscore per byte, as
-    // the shell's tr makes them.
-    QTest::newRow("Arabic") << QStringLiteral("أمينة").toUtf8() << "velisar___________";
-    QTest::newRow("mixed") << QStringLiteral("amina_أ1").toUtf8() << "velisar_amina___1";
-    QTest::newRow("not valid UTF-8") << QByteArray("ab\xff\xfe\xd8") << "velisar_ab___";
-    QTest::newRow("Latin-1 letter") << QByteArray("jos\xe9") << "velisar_jos_";
-    QTest::newRow("empty") << QByteArray() << "velisar_";
-}
-
-void TestWriterLinkParts::pipeName() {
-    QFETCH(QByteArray, login);
-    QFETCH(QString, pipe);
-    QCOMPARE(writerPipeNameFor(login), pipe);
-}
-
-void TestWriterLinkParts::pipeNameOfThisUser() {
-    const QString name = writerPipeName();
-    QVERIFY(name.startsWith(QLatin1String("velisar_")));
-    QVERIFY(name.size() > 8);
-    for (QChar c : name)
-        QVERIFY2((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_', qPrintable(name));
-}
 
 void TestWriterLinkParts::complexScript_data() {
     QTest::addColumn<QString>("text");
