@@ -16,10 +16,12 @@ set(CPACK_PACKAGE_CONTACT "Orvanta and Velisar developers <orvanta@qurandesk.org
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://qurandesk.org/")
 set(CPACK_DEBIAN_PACKAGE_SECTION text)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
-set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
-# The install script sees the prefix /usr and $DESTDIR, as for any install,
-# and so puts LibreOffice's configuration layer in /etc.
+# Installed as `DESTDIR=staging cmake --install --prefix /usr` would: the
+# install script then sees the real prefix, writes it into the desktop
+# entries and puts LibreOffice's configuration layer in /etc.
 set(CPACK_SET_DESTDIR ON)
+set(CPACK_INSTALL_PREFIX /usr)
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # Qt's platform plugins, the fonts the programs map the Windows faces to, the
