@@ -2,13 +2,20 @@
 #include "tests/support/log_capture.h"
 #include "velisar/link/libreoffice/call_watchdog.h"
 #include "velisar/link/libreoffice/complex_script.h"
+#include "velisar/link/libreoffice/pipe_socket.h"
 #include "velisar/link/libreoffice/writer_link.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <atomic>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velisar;
 
@@ -20,6 +27,8 @@ private slots:
     void watchdogFiresOnlyAfterItsLimit();
     void noWriterIsLoggedOnlyWhenAsked_data();
     void noWriterIsLoggedOnlyWhenAsked();
+    void pipeSocketOfAnotherIsRefused_data();
+    void pipeSocketOfAnotherIsRefused();
 };
 
 void TestWriterLinkParts::complexScript_data() {
@@ -99,9 +108,63 @@ void TestWriterLinkParts::noWriterIsLoggedOnlyWhenAsked() {
     QCOMPARE(log.messages().size(), 1);
     QCOMPARE(log.messages().first(),
              QStringLiteral("velisar.link: no Writer on the pipe %1: nothing listens there; "
-                            "Writer is not running, or was started before "
-                            "scripts/writer-listen.sh made it listen")
+                            "Writer is not running, or was started before it was told to "
+                            "listen (by the install, or by scripts/writer-listen.sh)")
                  .arg(pipe));
+}
+
+void TestWriterLinkParts::pipeSocketOfAnotherIsRefused_data() {
+    QTest::addColumn<QString>("lying"); // what lies at the pipe's path
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("nothing") << "nothing" << QString();
+    QTest::newRow("a socket of this user") << "own socket" << QString();
+    QTest::newRow("a plain file") << "file"
+                                  << "%1 is no socket";
+    QTest::newRow("another user's socket") << "foreign socket"
+                                           << "%1 belongs to user id 65534, not to this user";
+}
+
+// The link connects only to a socket of the user's own at the pipe's path:
+// one that another user put there first is refused before any connection,
+// and the log says why.
+void TestWriterLinkParts::pipeSocketOfAnotherIsRefused() {
+    QFETCH(QString, lying);
+    QFETCH(QString, refusal);
+    if (lying == QLatin1String("foreign socket") && geteuid() != 0)
+        QSKIP("only root can give a socket to another user");
+    const QString pipe = QStringLiteral("velisar_parts_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QTest::currentDataTag())
+                             .replace(u' ', u'_')
+                             .replace(u'\'', u'_');
+    const QString path = pipeSocketPath(pipe);
+    QCOMPARE(path, QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(geteuid()).arg(pipe));
+    const auto removeIt = qScopeGuard([&] { QFile::remove(path); });
+    if (lying == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (lying != QLatin1String("nothing")) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { close(fd); });
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        if (lying == QLatin1String("foreign socket"))
+            QCOMPARE(lchown(name.constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(untrustedPipeSocket(pipe), refusal.isEmpty() ? QString() : refusal.arg(path));
+    if (refusal.isEmpty() || LogCapture::environmentSetsRules())
+        return;
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
+    WriterLink link(pipe);
+    QVERIFY(!link.attach());
+    QCOMPARE(log.messages(),
+             QStringList{QStringLiteral("velisar.link: no Writer on the pipe %1: %2")
+                             .arg(pipe, refusal.arg(path))});
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkParts)
