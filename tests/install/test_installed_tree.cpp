@@ -158,6 +158,11 @@ void TestInstalledTree::namesNeitherBuildNorSourceFolder() {
             }();
         if (!info.isSymLink())
             ++files;
+        // The sanitizers' reports name the source files, so the programs of
+        // a sanitizer build carry their paths; the normal build checks the
+        // programs.
+        if (SANITIZED_PROGRAMS && content.startsWith("\177ELF"))
+            continue;
         for (const QByteArray& folder : folders)
             QVERIFY2(!content.contains(folder),
                      qPrintable(
