@@ -32,6 +32,7 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then
         "$@"
     elif command -v sudo >/dev/null; then
+        echo "$(basename "$0"): asking sudo to run $1 as root" >&2
         sudo "$@"
     else
         echo "setup: this needs root, and sudo is not installed: $*" >&2

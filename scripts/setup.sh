@@ -33,8 +33,8 @@ if [ -n "$missing" ]; then
     as_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $missing
 fi
 
-# A build folder (or the fetched package) left by an earlier run as root: through sudo it is handed
-# to the user; without root it cannot be used.
+# A build folder (or the fetched package) left by an earlier run as root:
+# through sudo it is handed to the user; without root it cannot be used.
 for folder in "$build" "${SANITIZE_BUILD_DIR:-$root/build-sanitize}" "$root/downloads"; do
     [ -e "$folder" ] || continue
     if [ -n "$invoker" ] && [ "$(stat -c %U "$folder")" != "$invoker" ]; then
