@@ -5,8 +5,8 @@
 #   invoker            that user's login, or empty: the one running the script
 #   as_invoker CMD...  runs CMD as that user, with their own home and their
 #                      session's runtime folder
-#   as_root CMD...     runs CMD as root: directly, or through sudo when the
-#                      script runs as an ordinary user
+#   as_root CMD...     runs CMD (a package installation) as root: directly,
+#                      or through sudo when the script runs as an ordinary user
 
 invoker=""
 if [ "$(id -u)" = 0 ] && [ -n "${SUDO_USER:-}" ] && [ "$SUDO_USER" != root ]; then
@@ -32,7 +32,7 @@ as_root() {
     if [ "$(id -u)" = 0 ]; then
         "$@"
     elif command -v sudo >/dev/null; then
-        echo "$(basename "$0"): asking sudo to run $1 as root" >&2
+        echo "$(basename "$0"): installing Debian packages needs root; asking sudo" >&2
         sudo "$@"
     else
         echo "setup: this needs root, and sudo is not installed: $*" >&2
