@@ -16,6 +16,8 @@
 #include <QTest>
 #include <unistd.h>
 
+using namespace velisar;
+
 namespace {
 
 const QString kSharedRegistry = QStringLiteral("/etc/libreoffice/registry");

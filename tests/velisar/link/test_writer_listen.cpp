@@ -19,7 +19,7 @@ using namespace velisar;
 class TestWriterListen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void listensOnlyWhileTheSettingIsThere();
     void refusesWhileTheOfficeRuns();
     void refusesAPipeNameThatCannotStandInAURL();
@@ -35,7 +35,7 @@ private:
     QString pipe_;
 };
 
-void TestWriterListen::initTestCase() {
+void TestWriterListen::init() {
     // Not the pipe the test harness would pass with --accept: only the
     // profile's setting can open this one.
     pipe_ = QStringLiteral("velisar_listen_%1").arg(QCoreApplication::applicationPid());
