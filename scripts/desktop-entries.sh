@@ -90,61 +90,13 @@ entry() {
     mv "$applications/$name.desktop.new" "$applications/$name.desktop"
 }
 
-entry orvanta orvanta orvanta/shell/pictures/orvanta.png <<'ENTRY'
-[Desktop Entry]
-Type=Application
-Version=1.4
-Name=Orvanta
-Name[ar]=أورفانتا
-GenericName=Mushaf reader
-GenericName[ar]=قارئ المصحف
-Comment=Read the Mushaf page by page, with tafsir, and search its words
-Comment[ar]=تصفح المصحف صفحة صفحة مع التفسير، وابحث عن كلماته
-Keywords=Quran;Mushaf;Tafsir;قرآن;مصحف;تفسير;
-Exec=@EXEC@
-TryExec=@TRYEXEC@
-Icon=orvanta
-Terminal=false
-Categories=Education;Literature;
-StartupWMClass=Orvanta
-ENTRY
-
-entry velisar velisar velisar/window/pictures/velisar.png <<'ENTRY'
-[Desktop Entry]
-Type=Application
-Version=1.4
-Name=Velisar
-Name[ar]=فيليسار
-GenericName=Verse finder
-GenericName[ar]=الباحث عن الآيات
-Comment=Find the verse of the words selected in LibreOffice Writer and put it in their place
-Comment[ar]=ابحث عن الآية التي فيها الكلمات المحددة في ليبر أوفيس رايتر وضعها مكانها
-Keywords=Quran;Verse;Writer;قرآن;آية;
-Exec=@EXEC@
-TryExec=@TRYEXEC@
-Icon=velisar
-Terminal=false
-Categories=Office;
-StartupWMClass=Velisar
-ENTRY
-
+# The entries' texts are the installed programs' own (data/*.desktop.in).
+entry orvanta orvanta orvanta/shell/pictures/orvanta.png <"$root/data/orvanta.desktop.in"
+entry velisar velisar velisar/window/pictures/velisar.png <"$root/data/velisar.desktop.in"
 # Web archives go to the help viewer, which takes the page out and shows it
 # in the web browser. It is no default for the type, so a program the user
 # has chosen for web archives keeps them.
-entry orvanta-help orvanta-help-viewer <<'ENTRY'
-[Desktop Entry]
-Type=Application
-Version=1.4
-Name=Orvanta help
-Name[ar]=تعليمات Orvanta
-Comment=Shows a web archive (.mht), such as Orvanta's help, in the web browser
-Comment[ar]=يعرض ملفات أرشيف الويب (mht) مثل تعليمات البرنامج في متصفح الويب
-Exec=@EXEC@ %f
-TryExec=@TRYEXEC@
-MimeType=application/x-mimearchive;
-NoDisplay=true
-Terminal=false
-ENTRY
+entry orvanta-help orvanta-help-viewer <"$root/data/orvanta-help.desktop.in"
 
 # Without a desktop of its own xdg-open finds the program for a type in the
 # folder's cache. A cache left with no type in it is as good as none.

@@ -1,10 +1,12 @@
 #!/bin/sh
 # Makes the user's LibreOffice listen for Velisar whenever it starts, or stops
-# it doing so. It writes one setting into the user's LibreOffice profile,
-# ooSetupConnectionURL, which makes the office open the pipe
-# "velisar_<login name>" at start-up; the pipe is a socket that only this
-# user can connect to. Velisar computes the same name: the rule both follow
-# is written down in velisar/link/libreoffice/writer_pipe_name.h.
+# it doing so, for a run of the programs from the build folder (the installed
+# programs bring a configuration layer that does the same for every user, see
+# data/velisar.xcd). It writes one setting into the user's LibreOffice
+# profile, ooSetupConnectionURL, which makes the office open the pipe
+# "velisar" at start-up; the pipe is a socket that only this user can
+# connect to. Velisar looks for the same name: see
+# velisar/link/libreoffice/writer_pipe_name.h.
 # LibreOffice rewrites the profile when it exits, so the user's LibreOffice
 # must not be running meanwhile.
 #   --remove         take the setting out again
@@ -14,11 +16,7 @@
 set -eu
 
 remove=false
-# The login's bytes as the account database holds them, each byte other than
-# an ASCII letter, digit or _ made _; an account without a name counts as its
-# user id.
-login=$(id -un 2>/dev/null) || login=$(id -u)
-pipe=velisar_$(printf '%s' "$login" | LC_ALL=C tr -c 'A-Za-z0-9_' '_')
+pipe=velisar
 own_profile=${XDG_CONFIG_HOME:-$HOME/.config}/libreoffice/4
 profile=$own_profile
 while [ $# -gt 0 ]; do

@@ -1,6 +1,7 @@
 #include "orvanta/store/verse_file.h"
 
 #include "orvanta/store/app_dir.h"
+#include "orvanta/store/data_log.h"
 
 #include <QFileInfo>
 
@@ -15,7 +16,10 @@ bool dataFileExists(const QString& path) {
 }
 
 void CheckVerseFile(const ShowMessage& show) {
-    if (!dataFileExists(verseFilePath()) && show)
+    const bool found = dataFileExists(verseFilePath());
+    qCInfo(orvantaData, "%s %s", found ? "verse file" : "no verse file at",
+           qUtf8Printable(verseFilePath()));
+    if (!found && show)
         show(kMissingVerseFileTitle, kMissingVerseFileText);
 }
 

@@ -121,6 +121,7 @@ bool HeadlessWriter::start(bool accept, const QString& readyPipe) {
                           QStringLiteral("--norestore"),
                           QStringLiteral("--nologo"),
                           QStringLiteral("--nodefault")};
+    arguments += extraArguments_;
     if (accept)
         arguments << QStringLiteral("--accept=pipe,name=%1;urp;StarOffice.ComponentContext")
                          .arg(pipeName_);

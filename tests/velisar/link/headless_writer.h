@@ -30,6 +30,10 @@ public:
     // The profile folder (the office's user installation).
     QString profileDir() const { return profile_.path(); }
 
+    // Options the office gets besides the usual ones, such as -env: settings
+    // of its bootstrap variables; set before start().
+    void setExtraArguments(const QStringList& arguments) { extraArguments_ = arguments; }
+
     // Starts the office and waits until it answers on readyPipe (by default
     // pipeName()). With accept false the office gets no --accept option and
     // listens only where its profile tells it to. False, with a warning
@@ -55,6 +59,7 @@ private:
 
     QTemporaryDir profile_;
     QString pipeName_;
+    QStringList extraArguments_;
     QProcess launcher_;
     qint64 officePid_ = 0;
 };

@@ -2,60 +2,34 @@
 #include "tests/support/log_capture.h"
 #include "velisar/link/libreoffice/call_watchdog.h"
 #include "velisar/link/libreoffice/complex_script.h"
+#include "velisar/link/libreoffice/pipe_socket.h"
 #include "velisar/link/libreoffice/writer_link.h"
-#include "velisar/link/libreoffice/writer_pipe_name.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
+#include <QScopeGuard>
 #include <QTest>
 #include <atomic>
+#include <cstring>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <thread>
+#include <unistd.h>
 
 using namespace velisar;
 
 class TestWriterLinkParts : public QObject {
     Q_OBJECT
 private slots:
-    void pipeName_data();
-    void pipeName();
-    void pipeNameOfThisUser();
     void complexScript_data();
     void complexScript();
     void watchdogFiresOnlyAfterItsLimit();
     void noWriterIsLoggedOnlyWhenAsked_data();
     void noWriterIsLoggedOnlyWhenAsked();
+    void pipeSocketOfAnotherIsRefused_data();
+    void pipeSocketOfAnotherIsRefused();
 };
-
-void TestWriterLinkParts::pipeName_data() {
-    QTest::addColumn<QByteArray>("login"); // as the account database stores it
-    QTest::addColumn<QString>("pipe");
-    QTest::newRow("plain") << QByteArray("amina") << "velisar_amina";
-    QTest::newRow("digits and underscore") << QByteArray("user_42") << "velisar_user_42";
-    // Separators of a connection URL must not reach it.
-    QTest::newRow("URL separators") << QByteArray("a,b;c=d") << "velisar_a_b_c_d";
-    QTest::newRow("dot and hyphen") << QByteArray("j.doe-x") << "velisar_j_doe_x";
-    // Five letters of two bytes each in UTF-8: one underscore per byte, as
-    // the shell's tr makes them.
-    QTest::newRow("Arabic") << QStringLiteral("أمينة").toUtf8() << "velisar___________";
-    QTest::newRow("mixed") << QStringLiteral("amina_أ1").toUtf8() << "velisar_amina___1";
-    QTest::newRow("not valid UTF-8") << QByteArray("ab\xff\xfe\xd8") << "velisar_ab___";
-    QTest::newRow("Latin-1 letter") << QByteArray("jos\xe9") << "velisar_jos_";
-    QTest::newRow("empty") << QByteArray() << "velisar_";
-}
-
-void TestWriterLinkParts::pipeName() {
-    QFETCH(QByteArray, login);
-    QFETCH(QString, pipe);
-    QCOMPARE(writerPipeNameFor(login), pipe);
-}
-
-void TestWriterLinkParts::pipeNameOfThisUser() {
-    const QString name = writerPipeName();
-    QVERIFY(name.startsWith(QLatin1String("velisar_")));
-    QVERIFY(name.size() > 8);
-    for (QChar c : name)
-        QVERIFY2((c.isLetterOrNumber() && c.unicode() < 128) || c == u'_', qPrintable(name));
-}
 
 void TestWriterLinkParts::complexScript_data() {
     QTest::addColumn<QString>("text");
@@ -134,9 +108,63 @@ void TestWriterLinkParts::noWriterIsLoggedOnlyWhenAsked() {
     QCOMPARE(log.messages().size(), 1);
     QCOMPARE(log.messages().first(),
              QStringLiteral("velisar.link: no Writer on the pipe %1: nothing listens there; "
-                            "Writer is not running, or was started before "
-                            "scripts/writer-listen.sh made it listen")
+                            "Writer is not running, or was started before it was told to "
+                            "listen (by the install, or by scripts/writer-listen.sh)")
                  .arg(pipe));
+}
+
+void TestWriterLinkParts::pipeSocketOfAnotherIsRefused_data() {
+    QTest::addColumn<QString>("lying"); // what lies at the pipe's path
+    QTest::addColumn<QString>("refusal");
+    QTest::newRow("nothing") << "nothing" << QString();
+    QTest::newRow("a socket of this user") << "own socket" << QString();
+    QTest::newRow("a plain file") << "file"
+                                  << "%1 is no socket";
+    QTest::newRow("another user's socket") << "foreign socket"
+                                           << "%1 belongs to user id 65534, not to this user";
+}
+
+// The link connects only to a socket of the user's own at the pipe's path:
+// one that another user put there first is refused before any connection,
+// and the log says why.
+void TestWriterLinkParts::pipeSocketOfAnotherIsRefused() {
+    QFETCH(QString, lying);
+    QFETCH(QString, refusal);
+    if (lying == QLatin1String("foreign socket") && geteuid() != 0)
+        QSKIP("only root can give a socket to another user");
+    const QString pipe = QStringLiteral("velisar_parts_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(QTest::currentDataTag())
+                             .replace(u' ', u'_')
+                             .replace(u'\'', u'_');
+    const QString path = pipeSocketPath(pipe);
+    QCOMPARE(path, QStringLiteral("/tmp/OSL_PIPE_%1_%2").arg(geteuid()).arg(pipe));
+    const auto removeIt = qScopeGuard([&] { QFile::remove(path); });
+    if (lying == QLatin1String("file")) {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+    } else if (lying != QLatin1String("nothing")) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM, 0);
+        QVERIFY(fd >= 0);
+        const auto closeIt = qScopeGuard([fd] { close(fd); });
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path);
+        QVERIFY(size_t(name.size()) < sizeof address.sun_path);
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        QCOMPARE(bind(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address), 0);
+        if (lying == QLatin1String("foreign socket"))
+            QCOMPARE(lchown(name.constData(), 65534, 65534), 0);
+    }
+    QCOMPARE(untrustedPipeSocket(pipe), refusal.isEmpty() ? QString() : refusal.arg(path));
+    if (refusal.isEmpty() || LogCapture::environmentSetsRules())
+        return;
+    const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
+    WriterLink link(pipe);
+    QVERIFY(!link.attach());
+    QCOMPARE(log.messages(),
+             QStringList{QStringLiteral("velisar.link: no Writer on the pipe %1: %2")
+                             .arg(pipe, refusal.arg(path))});
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkParts)

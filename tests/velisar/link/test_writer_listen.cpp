@@ -19,12 +19,12 @@ using namespace velisar;
 class TestWriterListen : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase();
+    void init();
     void listensOnlyWhileTheSettingIsThere();
     void refusesWhileTheOfficeRuns();
     void refusesAPipeNameThatCannotStandInAURL();
-    void pipeNameFollowsTheLinksRule_data();
-    void pipeNameFollowsTheLinksRule();
+    void writesTheLinksPipeForEveryLogin_data();
+    void writesTheLinksPipeForEveryLogin();
 
 private:
     // Runs the script on the test's profile; its exit code.
@@ -35,7 +35,7 @@ private:
     QString pipe_;
 };
 
-void TestWriterListen::initTestCase() {
+void TestWriterListen::init() {
     // Not the pipe the test harness would pass with --accept: only the
     // profile's setting can open this one.
     pipe_ = QStringLiteral("velisar_listen_%1").arg(QCoreApplication::applicationPid());
@@ -106,7 +106,7 @@ void TestWriterListen::refusesAPipeNameThatCannotStandInAURL() {
     QCOMPARE(runScript({}), 2);
 }
 
-void TestWriterListen::pipeNameFollowsTheLinksRule_data() {
+void TestWriterListen::writesTheLinksPipeForEveryLogin_data() {
     QTest::addColumn<bool>("named"); // false: the account has no name
     QTest::addColumn<QByteArray>("login");
     QTest::newRow("ASCII") << true << QByteArray("amina");
@@ -118,9 +118,9 @@ void TestWriterListen::pipeNameFollowsTheLinksRule_data() {
 }
 
 // The script run as if the login were another, through a stand-in for id
-// on PATH: the pipe it writes into a fresh profile is the one the link
-// computes for that login.
-void TestWriterListen::pipeNameFollowsTheLinksRule() {
+// on PATH: whatever the login, the pipe it writes into a fresh profile is
+// the one the link looks for.
+void TestWriterListen::writesTheLinksPipeForEveryLogin() {
     QFETCH(bool, named);
     QFETCH(QByteArray, login);
     QTemporaryDir bin;
@@ -160,7 +160,7 @@ void TestWriterListen::pipeNameFollowsTheLinksRule() {
     static const QRegularExpression pipe(QStringLiteral("<value>pipe,name=([^;<]*);urp;"));
     const QRegularExpressionMatch written = pipe.match(QString::fromUtf8(settings.readAll()));
     QVERIFY(written.hasMatch());
-    QCOMPARE(written.captured(1), writerPipeNameFor(login));
+    QCOMPARE(written.captured(1), writerPipeName());
 }
 
 QTEST_GUILESS_MAIN(TestWriterListen)

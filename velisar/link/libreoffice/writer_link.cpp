@@ -1,6 +1,7 @@
 #include "velisar/link/libreoffice/writer_link.h"
 
 #include "velisar/link/libreoffice/document_selection.h"
+#include "velisar/link/libreoffice/pipe_socket.h"
 #include "velisar/link/libreoffice/sigpipe_block.h"
 #include "velisar/link/libreoffice/uno_context.h"
 #include "velisar/link/libreoffice/uno_string.h"
@@ -190,6 +191,11 @@ bool WriterLink::attach() {
                LIBREOFFICE_PROGRAM_DIR);
         return false;
     }
+    if (const QString untrusted = untrustedPipeSocket(pipeName_); !untrusted.isEmpty()) {
+        qCInfo(velisarLink, "no Writer on the pipe %s: %s", qUtf8Printable(pipeName_),
+               qUtf8Printable(untrusted));
+        return false;
+    }
     // The connection's threads, started here, keep SIGPIPE blocked for good.
     const SigpipeBlock sigpipe;
     auto remote = std::make_unique<Remote>();
@@ -218,7 +224,8 @@ bool WriterLink::attach() {
     } catch (const css::connection::NoConnectException&) {
         // The ordinary "no Writer" case.
         failure = QStringLiteral("nothing listens there; Writer is not running, or was started "
-                                 "before scripts/writer-listen.sh made it listen");
+                                 "before it was told to listen (by the install, or by "
+                                 "scripts/writer-listen.sh)");
     } catch (const css::lang::DisposedException&) {
         // The bridge went while a set-up call was on its way; the watch of
         // the connection may hear of it only a moment later.

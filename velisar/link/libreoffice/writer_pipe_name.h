@@ -1,29 +1,18 @@
 #pragma once
 
-#include <QByteArray>
 #include <QString>
-
-// The name of the pipe on which the user's Writer listens for Velisar. Two
-// sides make it: this link, and scripts/writer-listen.sh, which writes it
-// into the user's office configuration. Both follow this one rule:
-//
-//   "velisar_", then the login name's bytes as the account database holds
-//   them (no conversion from any encoding), each byte that is not an ASCII
-//   letter, digit or "_" turned into one "_". An account without a name
-//   counts as its numeric user id.
-//
-// Bytes, not characters: the result is the same in every locale, for a name
-// in any encoding or in none, and `LC_ALL=C tr` gives exactly the same in
-// the shell. "أمينة", ten bytes of UTF-8, becomes "velisar_" and ten
-// underscores. Two logins may share a name; that is harmless, because the
-// office's socket lies at /tmp/OSL_PIPE_<user id>_<name>, which only its
-// owner can connect to.
 
 namespace velisar {
 
+// The name of the pipe on which the user's Writer listens for Velisar. Three
+// places name it and must agree: this link; data/velisar.xcd, the
+// configuration layer the installed programs give every LibreOffice on the
+// machine; and scripts/writer-listen.sh, which writes it into one user's
+// profile for a run from the build folder.
+//
+// One name serves every user: the office makes the pipe's socket at
+// /tmp/OSL_PIPE_<user id>_<name>, which only its owner can connect to, so
+// each user's Velisar reaches that user's own Writer and no other.
 QString writerPipeName();
-
-// The rule applied to a given login name.
-QString writerPipeNameFor(const QByteArray& login);
 
 } // namespace velisar
