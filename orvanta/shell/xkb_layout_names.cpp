@@ -29,9 +29,9 @@ QStringList xkbLayoutsFromSymbols(QStringView symbols) {
     QStringList layouts;
     for (QStringView part : symbols.split(u'+')) {
         qsizetype colon = part.indexOf(u':');
-        const QStringView spec = colon < 0 ? part : part.left(colon);
+        const QStringView layout = colon < 0 ? part : part.left(colon);
         const QStringView file =
-            spec.left(spec.indexOf(u'(') < 0 ? spec.size() : spec.indexOf(u'('));
+            layout.left(layout.indexOf(u'(') < 0 ? layout.size() : layout.indexOf(u'('));
         if (file.isEmpty() || isOptionPart(file))
             continue;
         int group = 1;
@@ -47,7 +47,7 @@ QStringList xkbLayoutsFromSymbols(QStringView symbols) {
         }
         while (layouts.size() < group)
             layouts.append(QString());
-        layouts[group - 1] = spec.toString();
+        layouts[group - 1] = layout.toString();
     }
     return layouts;
 }
