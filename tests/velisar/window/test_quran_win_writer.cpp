@@ -81,6 +81,10 @@ void TestQuranWinWriter::init() {
     // Between uses the window rests on the taskbar.
     QCOMPARE(finder_->window.Tag(), kResting);
     QVERIFY(finder_->window.windowState() & Qt::WindowMinimized);
+    // A function that kills the office leaves none behind; the next one
+    // starts a new office on the same pipe.
+    if (!writer_.isRunning())
+        QVERIFY2(writer_.start(), "no headless Writer started");
     try {
         document_ = std::make_unique<WriterTestDocument>(writer_.pipeName());
     } catch (const std::exception& e) {
