@@ -38,17 +38,20 @@ using namespace orvanta;
 
 namespace {
 
-void settle() {
-    for (int i = 0; i < 10; ++i) {
-        QApplication::processEvents();
-        QTest::qWait(30);
-    }
+// Draws the window now and hands the drawing to the X server, so that the
+// grab that follows sees it.
+void settle(QWidget* window) {
+    if (!QTest::qWaitForWindowExposed(window))
+        std::fprintf(stderr, "screenshots: a window was never shown\n");
+    QApplication::processEvents();
+    window->repaint();
+    QGuiApplication::sync();
 }
 
 void save(QWidget* window, const QString& folder, const QString& name) {
     window->raise();
     window->activateWindow();
-    settle();
+    settle(window);
     const QRect frame = window->frameGeometry().adjusted(-8, -8, 8, 8);
     const QPixmap shot =
         window->screen()->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height());

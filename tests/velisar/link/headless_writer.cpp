@@ -8,7 +8,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QSet>
-#include <QThread>
+#include <QTest>
 #include <QUrl>
 #include <algorithm>
 #include <csignal>
@@ -145,27 +145,33 @@ bool HeadlessWriter::start(bool accept, const QString& readyPipe) {
     // for it rather than giving up and asking again.
     const QDeadlineTimer deadline(std::chrono::minutes(3));
     int probes = 0;
-    while (!deadline.hasExpired()) {
-        if (launcher_.state() == QProcess::NotRunning) {
-            qWarning("headless Writer: the office ended (exit code %d) after %lld ms, before it "
-                     "answered on the pipe %s",
-                     launcher_.exitCode(), qlonglong(clock.elapsed()), qPrintable(pipe));
-            return false;
-        }
-        ++probes;
-        if (accepts(pipe,
-                    std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())))) {
-            officePid_ = findOffice();
-            if (officePid_ != 0)
+    bool ended = false;
+    bool answered = false;
+    const bool settled = QTest::qWaitFor(
+        [&] {
+            ended = launcher_.state() == QProcess::NotRunning;
+            if (ended)
                 return true;
-            qWarning("headless Writer: something answers on the pipe %s, but not an office of "
-                     "this launcher",
-                     qPrintable(pipe));
-            return false;
-        }
-        // Nobody listens yet: a refused connection costs a millisecond, so
-        // asking again soon is cheap.
-        QThread::msleep(20);
+            ++probes;
+            answered = accepts(
+                pipe, std::chrono::milliseconds(std::max<qint64>(1, deadline.remainingTime())));
+            return answered;
+        },
+        int(std::max<qint64>(1, deadline.remainingTime())));
+    if (ended) {
+        qWarning("headless Writer: the office ended (exit code %d) after %lld ms, before it "
+                 "answered on the pipe %s",
+                 launcher_.exitCode(), qlonglong(clock.elapsed()), qPrintable(pipe));
+        return false;
+    }
+    if (settled && answered) {
+        officePid_ = findOffice();
+        if (officePid_ != 0)
+            return true;
+        qWarning("headless Writer: something answers on the pipe %s, but not an office of "
+                 "this launcher",
+                 qPrintable(pipe));
+        return false;
     }
     qWarning("headless Writer: no answer on the pipe %s within %lld ms (%d probes); office "
              "process %lld",
@@ -230,9 +236,8 @@ void HeadlessWriter::freeze() {
     ::kill(pid_t(officePid_), SIGSTOP);
     // The signal takes effect a little later; until then the office still
     // answers calls.
-    const QDeadlineTimer deadline(5000);
-    while (!deadline.hasExpired() && processState(officePid_) != u'T')
-        QThread::msleep(5);
+    if (!QTest::qWaitFor([this] { return processState(officePid_) == u'T'; }, 5000))
+        qWarning("headless Writer: the office has not stopped within 5 s");
 }
 
 void HeadlessWriter::unfreeze() {

@@ -5,9 +5,8 @@
 #include "velisar/link/libreoffice/uno_context.h"
 #include "velisar/link/libreoffice/uno_string.h"
 
-#include <QDeadlineTimer>
 #include <QScopeGuard>
-#include <QThread>
+#include <QTest>
 #include <atomic>
 #include <com/sun/star/beans/PropertyValue.hpp>
 #include <com/sun/star/beans/XPropertySet.hpp>
@@ -90,13 +89,15 @@ struct WriterTestDocument::Uno {
             UNO_QUERY_THROW);
         const Reference<css::frame::XModel> model(documents.back(), UNO_QUERY_THROW);
         model->getCurrentController()->getFrame()->activate();
-        QDeadlineTimer deadline(std::chrono::minutes(1));
-        while (Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) !=
-               Reference<css::uno::XInterface>(model, UNO_QUERY)) {
-            if (deadline.hasExpired())
-                throw std::runtime_error("the new test document never became current");
-            QThread::msleep(10);
-        }
+        const Reference<css::uno::XInterface> wanted(model, UNO_QUERY);
+        const bool current = QTest::qWaitFor(
+            [&] {
+                return Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) ==
+                       wanted;
+            },
+            60000);
+        if (!current)
+            throw std::runtime_error("the new test document never became current");
     }
 
     Reference<text::XTextRange> find(const QString& needle) const {
