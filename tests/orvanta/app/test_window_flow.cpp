@@ -32,6 +32,7 @@
 #include <QListWidget>
 #include <QPointer>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScreen>
 #include <QStandardPaths>
 #include <QStyle>
@@ -420,13 +421,47 @@ void TestWindowFlow::aboutBoxTwiceIsOneWindow() {
     QCOMPARE(QApplication::activeWindow(), first.data());
 }
 
+// F1 starts the viewer built beside the program on the help document; it
+// takes the page out of the archive into the cache and hands that to the
+// desktop's opener: here a stand-in first on the PATH that notes what it is
+// asked to open. The desktop itself is not asked for the archive.
 void TestWindowFlow::helpFromTheMenu() {
+    QTemporaryDir tools;
+    const QString notes = tools.filePath(QStringLiteral("opened"));
+    {
+        QFile opener(tools.filePath(QStringLiteral("xdg-open")));
+        QVERIFY(opener.open(QIODevice::WriteOnly));
+        opener.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >>\"$(dirname \"$0\")/opened\"\n");
+        opener.close();
+        QVERIFY(opener.setPermissions(opener.permissions() | QFile::ExeOwner));
+    }
+    const QByteArray path = qgetenv("PATH");
+    const QByteArray cache = qgetenv("XDG_CACHE_HOME");
+    qputenv("PATH", QFile::encodeName(tools.path()) + ':' + path);
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(tools.filePath(QStringLiteral("cache"))));
+    const auto restore = qScopeGuard([&] {
+        qputenv("PATH", path);
+        cache.isNull() ? qunsetenv("XDG_CACHE_HOME") : qputenv("XDG_CACHE_HOME", cache);
+    });
+
     startAndSettle();
     step("بحث");
+    step("إغلاق frmFind");
+    form1()->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(form1(), 30000));
     MessageBoxWatcher boxes;
-    form1()->menu().help_1->trigger();
-    QCOMPARE(desktop_.opened,
-             QList<QUrl>{QUrl::fromLocalFile(QStringLiteral(PROGRAM_DIR "/help.mht"))});
+    QTest::keyClick(form1(), Qt::Key_F1);
+    auto opened = [&notes] {
+        QFile f(notes);
+        return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(opened().endsWith(QLatin1Char('\n')), 30000);
+    const QString page = tools.filePath(QStringLiteral("cache/Orvanta/help.html"));
+    QCOMPARE(opened(), page + QLatin1Char('\n'));
+    QFile html(page);
+    QVERIFY(html.open(QIODevice::ReadOnly));
+    QVERIFY(html.readAll().toLower().contains("<html"));
+    QVERIFY(desktop_.opened.isEmpty());
     QVERIFY(waitForPostedCalls());
     QVERIFY(boxes.seen().isEmpty());
 }

@@ -36,6 +36,8 @@ private slots:
     void okCloses();
     void help_data();
     void help();
+    void helpViewer_data();
+    void helpViewer();
 
 private:
     RecordingDesktop desktop_;
@@ -222,6 +224,77 @@ void TestAboutBox::help() {
         QVERIFY(QStyle::visualAlignment(Qt::RightToLeft, boxes.seen().first().alignment) &
                 Qt::AlignRight);
     }
+}
+
+// The viewer beside the program opens the help; the desktop's program only
+// when no viewer can be started there. A stand-in viewer, a script, notes
+// each file it is started on.
+void TestAboutBox::helpViewer_data() {
+    QTest::addColumn<QString>("viewer"); // what lies beside the program by its name
+    QTest::addColumn<bool>("started");
+    QTest::newRow("a program") << "program" << true;
+    QTest::newRow("a link to a program") << "link" << true;
+    QTest::newRow("none") << "none" << false;
+    QTest::newRow("not executable") << "not executable" << false;
+    QTest::newRow("a folder") << "folder" << false;
+    QTest::newRow("a link to nothing") << "dangling link" << false;
+}
+
+void TestAboutBox::helpViewer() {
+    QFETCH(QString, viewer);
+    QFETCH(bool, started);
+    QTemporaryDir root;
+    QDir dir(root.path());
+    QVERIFY(dir.mkpath(QStringLiteral("bin")));
+    setAppDir(dir.filePath(QStringLiteral("bin")));
+    const QString notes = root.filePath(QStringLiteral("started"));
+    const QString script = root.filePath(QStringLiteral("viewer.sh"));
+    {
+        QFile f(script);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write("#!/bin/sh\nprintf '%s\\n' \"$*\" >>\"$(dirname \"$0\")/../started\"\n");
+        f.close();
+        QVERIFY(f.setPermissions(f.permissions() | QFile::ExeOwner));
+    }
+    const QString path = helpViewerPath();
+    QCOMPARE(path, dir.filePath(QStringLiteral("bin/orvanta-help-viewer")));
+    if (viewer == "program") {
+        QVERIFY(QFile::copy(script, path));
+    } else if (viewer == "link") {
+        QVERIFY(QFile::link(script, path));
+    } else if (viewer == "not executable") {
+        QVERIFY(QFile::copy(script, path));
+        QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+    } else if (viewer == "folder") {
+        QVERIFY(dir.mkpath(path));
+    } else if (viewer == "dangling link") {
+        QVERIFY(QFile::link(root.filePath(QStringLiteral("gone")), path));
+    }
+
+    // No help document: the message, and no viewer started for it.
+    MessageBoxWatcher boxes;
+    showHelp(&owner_);
+    QCOMPARE(boxes.seen().size(), 1);
+
+    {
+        QFile help(helpFilePath());
+        QVERIFY(help.open(QIODevice::WriteOnly));
+    }
+    showHelp(&owner_);
+    if (started) {
+        // Started once, on the help document, of the two commands.
+        auto notesRead = [&notes] {
+            QFile f(notes);
+            return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(notesRead().endsWith(QLatin1Char('\n')), 20000);
+        QCOMPARE(notesRead(), helpFilePath() + QLatin1Char('\n'));
+        QVERIFY(desktop_.opened.isEmpty());
+    } else {
+        QCOMPARE(desktop_.opened, QList<QUrl>{QUrl::fromLocalFile(helpFilePath())});
+        QVERIFY(!QFile::exists(notes));
+    }
+    QCOMPARE(boxes.seen().size(), 1);
 }
 
 QTEST_MAIN(TestAboutBox)
