@@ -130,7 +130,8 @@ void createChoicePanel(QWidget* form, BrowserControls& c) {
     c.Label8->setBuddy(c.Combo4);
     c.Label1->setBuddy(c.Combo2);
     c.Label2->setBuddy(c.Combo3);
-    c.Combo1->setAccessibleName(QStringLiteral("السورة"));
+    // No room beside the surah box inside its frame for a caption.
+    addUnseenCaption(c.Combo1, QStringLiteral("السورة"));
     // Tab reads the window from right to left and from the top: the
     // surah's range and its "بحث", the page, the other buttons, then the
     // verse index beside the text, the text, the tafsir tabs and panes.

@@ -90,9 +90,11 @@ void createScopeChoice(QWidget* dialog, FindControls& c) {
                               c.Combo1,  c.Combo2,  c.Combo3};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    c.Combo1->setAccessibleName(QStringLiteral("الجزء"));
-    c.Combo2->setAccessibleName(QStringLiteral("الجزء الأول"));
-    c.Combo3->setAccessibleName(QStringLiteral("الجزء الأخير"));
+    // The option beside each juz box is its caption on the screen; an
+    // option button cannot be a box's label for a screen reader.
+    addUnseenCaption(c.Combo1, QStringLiteral("الجزء"));
+    addUnseenCaption(c.Combo2, QStringLiteral("الجزء الأول"));
+    addUnseenCaption(c.Combo3, QStringLiteral("الجزء الأخير"));
 }
 
 } // namespace

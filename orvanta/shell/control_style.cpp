@@ -5,6 +5,7 @@
 #include <QAbstractScrollArea>
 #include <QApplication>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QScrollBar>
 #include <QWidget>
@@ -71,6 +72,15 @@ QComboBox* editableCombo(QWidget* parent, const char* name, const QRectF& twips,
     c->lineEdit()->setAlignment(Qt::AlignAbsolute | Qt::AlignRight | Qt::AlignVCenter);
     c->setCurrentText(text);
     return c;
+}
+
+QLabel* addUnseenCaption(QWidget* control, const QString& caption) {
+    // A sibling: the accessibility bridge looks for a control's labels
+    // among its parent's children.
+    auto* label = new QLabel(caption, control->parentWidget());
+    label->setBuddy(control);
+    label->hide();
+    return label;
 }
 
 } // namespace orvanta

@@ -6,6 +6,7 @@
 #include <QString>
 
 class QComboBox;
+class QLabel;
 class QWidget;
 
 namespace orvanta {
@@ -41,5 +42,11 @@ void setTextureInk(QWidget* widget);
 // right-aligned whatever it holds.
 QComboBox* editableCombo(QWidget* parent, const char* name, const QRectF& twips,
                          const QString& text);
+
+// A caption for a control the window shows without one, for screen readers:
+// a label beside it, not shown, whose buddy the control is. On Linux a
+// combo box is read by the label whose buddy it is; a name set on the box
+// itself is not read, as the box reads its value as its name.
+QLabel* addUnseenCaption(QWidget* control, const QString& caption);
 
 } // namespace orvanta

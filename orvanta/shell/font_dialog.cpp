@@ -67,7 +67,6 @@ void FontDialog::createControls() {
         combo4_->addItem(QLatin1String(name));
     combo4_->setCurrentText(QStringLiteral("Traditional Arabic"));
     combo4_->setToolTip(QStringLiteral("نوع الخط"));
-    combo4_->setAccessibleName(combo4_->toolTip());
     command1_ = button(this, "Command1", {0, 240, 615, 375}, QStringLiteral("موافق"));
     command2_ = button(this, "Command2", {600, 240, 615, 375}, QStringLiteral("إغلاق"));
     check2_ = button(this, "Check2", {1680, 240, 375, 330}, QStringLiteral("B"));
@@ -80,11 +79,13 @@ void FontDialog::createControls() {
         combo3_->addItem(QString::number(size));
     combo3_->setCurrentText(QStringLiteral("22"));
     combo3_->setToolTip(QStringLiteral("حجم الخط"));
-    combo3_->setAccessibleName(combo3_->toolTip());
 
     label2_ = place(new QLabel(QStringLiteral("حدد خيارات الخط الذي ترغب"), this), "Label2",
                     {5310, 240, 1935, 255});
-    label2_->setBuddy(combo4_);
+    // The dialog's one row has no room for captions of the two boxes: the
+    // prompt speaks of the whole row, the tooltips name the boxes.
+    addUnseenCaption(combo4_, combo4_->toolTip());
+    addUnseenCaption(combo3_, combo3_->toolTip());
     setTextureInk(label2_);
     check2_->setAccessibleName(QStringLiteral("خط عريض"));
     // Right to left, as the dialog reads, not in the order of creation.
