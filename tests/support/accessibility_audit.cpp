@@ -70,16 +70,23 @@ bool isPartOfAnother(const QWidget* w) {
     return false;
 }
 
-QString nameOf(QWidget* w, QAccessibleInterface* iface) {
-    if (!w->accessibleName().trimmed().isEmpty())
-        return w->accessibleName();
-    // The labels whose buddy the control is.
+// The text of the first label whose buddy the control is.
+QString labelOf(QAccessibleInterface* iface) {
     const auto labels = iface->relations(QAccessible::Label);
     for (const auto& [label, relation] : labels) {
         Q_UNUSED(relation);
         if (!label->text(QAccessible::Name).trimmed().isEmpty())
             return label->text(QAccessible::Name);
     }
+    return QString();
+}
+
+QString nameOf(QWidget* w, QAccessibleInterface* iface) {
+    if (!w->accessibleName().trimmed().isEmpty())
+        return w->accessibleName();
+    const QString label = labelOf(iface);
+    if (!label.isEmpty())
+        return label;
     // A combo box reads its value as its name.
     if (qobject_cast<QComboBox*>(w))
         return QString();
@@ -141,6 +148,10 @@ QStringList accessibilityProblems(QWidget* window) {
         }
         if (nameOf(w, iface).isEmpty())
             problems << describe(w) + QStringLiteral(": no accessible name");
+        // On Linux the bridge reads a combo box's label, never a name set on
+        // the box itself: the box reads its value as its name.
+        else if (qobject_cast<QComboBox*>(w) && labelOf(iface).isEmpty())
+            problems << describe(w) + QStringLiteral(": a combo box no label names");
         const bool pointing =
             w->testAttribute(Qt::WA_SetCursor) && w->cursor().shape() == Qt::PointingHandCursor;
         if (pointing && !isPressable(iface->role()))

@@ -16,8 +16,9 @@ QList<QWidget*> actionableControls(QWidget* window);
 // The widgets Tab visits from the window's focus, in order, once round.
 QList<QWidget*> tabChain(QWidget* window);
 
-// One line per fault: a control with no name (a combo box needs its label's
-// or a name of its own, as it reads its value as its name), a clickable one
+// One line per fault: a control with no name, a combo box no label names
+// (whose buddy it is: a name set on the box is not read on Linux, the box
+// reads its value as its name), a clickable one
 // read as a picture or a text, one Tab does not reach, a Tab stop that is
 // hidden or outside the window, or Tab moving right along a row more than
 // the once it must to close its round.

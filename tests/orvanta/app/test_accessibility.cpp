@@ -7,6 +7,7 @@
 #include "orvanta/search/results_menu.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/shell/about_box.h"
+#include "orvanta/shell/control_style.h"
 #include "orvanta/shell/font_dialog.h"
 #include "orvanta/shell/font_substitutions.h"
 #include "orvanta/shell/picture_button.h"
@@ -32,6 +33,7 @@
 #include <QListWidget>
 #include <QPalette>
 #include <QPointer>
+#include <QRadioButton>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTextDocument>
@@ -46,6 +48,8 @@ private slots:
     void cleanupTestCase();
     void init();
     void cleanup();
+    void comboBoxesNamedByLabels_data();
+    void comboBoxesNamedByLabels();
     void everyControlNamedAndReachable_data();
     void everyControlNamedAndReachable();
     void escapeClosesTheDialogs_data();
@@ -146,8 +150,12 @@ QWidget* TestAccessibility::open(const QString& window) {
         return nullptr;
     if (window == "search dialog")
         return find;
-    if (window == "search dialog expanded") {
+    if (window.startsWith("search dialog expanded")) {
         QTest::mouseClick(find->controls().Picture2_2, Qt::LeftButton);
+        if (window.endsWith("one juz"))
+            QTest::mouseClick(find->controls().Option2, Qt::LeftButton);
+        else if (window.endsWith("two juz"))
+            QTest::mouseClick(find->controls().Option3, Qt::LeftButton);
         return find;
     }
     QTest::mouseClick(find->controls().Picture2_0, Qt::LeftButton);
@@ -164,6 +172,50 @@ QWidget* TestAccessibility::open(const QString& window) {
     return activate(flow_->hola()) ? flow_->hola() : nullptr;
 }
 
+// The audit itself: a combo box counts as named only by a label whose buddy
+// it is, shown or not, as Linux's bridge reads it.
+void TestAccessibility::comboBoxesNamedByLabels_data() {
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<bool>("named");
+    QTest::newRow("a name set on the box") << "name" << false;
+    QTest::newRow("a label beside it") << "shown" << true;
+    QTest::newRow("a label not shown") << "unseen" << true;
+    QTest::newRow("a label with no text") << "empty" << false;
+    QTest::newRow("the label of another box") << "another's" << false;
+}
+
+void TestAccessibility::comboBoxesNamedByLabels() {
+    QFETCH(QString, label);
+    QFETCH(bool, named);
+    QWidget window;
+    auto* box = new QComboBox(&window);
+    box->setObjectName(QStringLiteral("Box"));
+    box->addItems({QStringLiteral("1"), QStringLiteral("2")});
+    auto* other = new QComboBox(&window);
+    other->setObjectName(QStringLiteral("Other"));
+    other->setAccessibleName(QStringLiteral("أخرى"));
+    addUnseenCaption(other, QStringLiteral("أخرى"));
+    if (label == "name")
+        box->setAccessibleName(QStringLiteral("الجزء"));
+    else if (label == "shown")
+        (new QLabel(QStringLiteral("الجزء"), &window))->setBuddy(box);
+    else if (label == "unseen")
+        addUnseenCaption(box, QStringLiteral("الجزء"));
+    else if (label == "empty")
+        (new QLabel(&window))->setBuddy(box);
+    else
+        (new QLabel(QStringLiteral("الجزء"), &window))->setBuddy(other);
+    // The window is not shown: what it says of Tab does not count here.
+    QStringList unnamed;
+    for (const QString& problem : accessibilityProblems(&window)) {
+        if (problem.contains(QStringLiteral("name")) && !problem.startsWith(QStringLiteral("Tab")))
+            unnamed << problem;
+    }
+    QCOMPARE(unnamed.size(), named ? 0 : 1);
+    if (!named)
+        QVERIFY(unnamed.first().startsWith(QStringLiteral("Box ")));
+}
+
 void TestAccessibility::everyControlNamedAndReachable_data() {
     QTest::addColumn<QString>("window");
     QTest::addColumn<int>("fewestControls");
@@ -173,6 +225,8 @@ void TestAccessibility::everyControlNamedAndReachable_data() {
     QTest::newRow("results window") << "results window" << 2;
     QTest::newRow("search dialog, collapsed") << "search dialog" << 3;
     QTest::newRow("search dialog, expanded") << "search dialog expanded" << 7;
+    QTest::newRow("search dialog, one juz") << "search dialog expanded, one juz" << 8;
+    QTest::newRow("search dialog, two juz") << "search dialog expanded, two juz" << 9;
     QTest::newRow("font dialog") << "font dialog" << 5;
     QTest::newRow("about box") << "about box" << 3;
 }
