@@ -1,8 +1,9 @@
 // Shows a web archive (.mht) in the desktop's web browser. Few browsers read
-// web archives, and the desktop has no program for them: the desktop entry
-// the set-up installs hands such files to this program, which takes the web
-// page out of the archive, keeps it in the user's cache folder and opens it
-// with the desktop's program for web pages.
+// web archives, and the desktop has no program for them: Orvanta's help
+// command starts this program on its help, and the desktop entry the set-up
+// installs hands other such files to it. It takes the web page out of the
+// archive, keeps it in the user's cache folder and opens it with the
+// desktop's program for web pages.
 #include "orvanta/shell/mht_page.h"
 
 #include <QCoreApplication>
