@@ -1,8 +1,10 @@
-// Prints how long a whole-Mushaf word search takes on the real data, for a
-// frequent and a rare word: the engine alone, and through the search dialog
-// and the results window under the offscreen platform, beside a plain scan
-// of the same file doing the same work (see plainScan); then the same with two tafsirs of realistic
-// length in a synthetic verse file; and the process's peak memory. Not a test: it only prints.
+// Prints how long a whole-Mushaf word search takes on the real data, wall
+// clock and processor time, for two frequent words and a rare one: the
+// engine alone, and through the search dialog and the results window under
+// the offscreen platform, beside a plain scan of the same file doing the
+// same work (see plainScan); then the same with two tafsirs of realistic
+// length in a synthetic verse file; and the process's peak memory. Not a
+// test: it only prints.
 
 #include "common/cp1256.h"
 #include "orvanta/search/find_dialog.h"
@@ -18,7 +20,6 @@
 #include "tests/support/bench_figures.h"
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
@@ -56,33 +57,25 @@ public:
     void reportNotSaved(const QString&) override {}
 };
 
-template <typename F> double medianMilliseconds(F run) {
-    std::vector<double> times;
-    for (int i = 0; i < kRuns; ++i) {
-        QElapsedTimer clock;
-        clock.start();
-        run();
-        times.push_back(clock.nsecsElapsed() / 1e6);
-    }
-    return median(times);
+template <typename F> Times medianTimesOf(F run) {
+    return medianTimes(kRuns, [&] { return timeInProcess(run); });
 }
 
-double engineAlone(const QString& word, const QString& verseFile, const QString& results,
-                   int* hits) {
+Times engineAlone(const QString& word, const QString& verseFile, const QString& results,
+                  int* hits) {
     SilentSurface surface;
-    const double ms =
-        medianMilliseconds([&] { runWordSearch({word}, surface, verseFile, results); });
+    const Times ms = medianTimesOf([&] { runWordSearch({word}, surface, verseFile, results); });
     *hits = surface.hits;
     return ms;
 }
 
-double throughWindows(const QString& word, int* hits) {
+Times throughWindows(const QString& word, int* hits) {
     ResultsWindow form1;
     form1.show();
     FindDialog* dialog = form1.showFindDialog();
     QApplication::processEvents();
     dialog->controls().Text1->setText(word);
-    const double ms = medianMilliseconds([&] { dialog->search(); });
+    const Times ms = medianTimesOf([&] { dialog->search(); });
     *hits = form1.controls().List1->count();
     return ms;
 }
@@ -92,14 +85,14 @@ double throughWindows(const QString& word, int* hits) {
 // takes every eighth from the fifth (the verse text), leaves out the bytes
 // of the eight harakat and looks for the word's bytes in the code page of
 // the file. It counts the verses holding the word.
-double plainScan(const QString& word, const QString& file, int* hits) {
+Times plainScan(const QString& word, const QString& file, int* hits) {
     const QByteArray needle = common::cp1256::encode(word);
     std::array<bool, 256> haraka{};
     for (const QChar mark : QStringView(u"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652"))
         haraka[common::cp1256::code(mark)] = true;
     std::vector<char> bytes;
     std::vector<char> bare;
-    return medianMilliseconds([&] {
+    return medianTimesOf([&] {
         *hits = 0;
         const int fd = ::open(QFile::encodeName(file).constData(), O_RDONLY);
         if (fd < 0)
@@ -161,18 +154,22 @@ QString writeSyntheticVerseFile(const QString& folder, qint64* bytes) {
 void measure(const char* title, const QString& verseFile, const QTemporaryDir& temp) {
     std::printf("\n%s (%s, %lld bytes)\n", title, qPrintable(verseFile),
                 static_cast<long long>(QFile(verseFile).size()));
-    std::printf("  %6s %10s %11s %9s %13s %14s  %s\n", "hits", "engine ms", "windows ms", "scan ms",
-                "engine/scan", "windows/scan", "word");
-    for (const QString& word : {QStringLiteral("الله"), QStringLiteral("زيتونة")}) {
+    std::printf("  %6s %-5s %10s %11s %9s %12s %13s  %s\n", "hits", "time", "engine ms",
+                "windows ms", "scan ms", "engine/scan", "windows/scan", "word");
+    for (const QString& word :
+         {QStringLiteral("الله"), QStringLiteral("من"), QStringLiteral("زيتونة")}) {
         int engineHits = 0;
         int windowHits = 0;
         int scanHits = 0;
-        const double engine =
+        const Times engine =
             engineAlone(word, verseFile, temp.filePath(QStringLiteral("find")), &engineHits);
-        const double windows = throughWindows(word, &windowHits);
-        const double scan = plainScan(word, verseFile, &scanHits);
-        std::printf("  %6d %10.1f %11.1f %9.1f %12.1fx %13.1fx  %s\n", windowHits, engine, windows,
-                    scan, engine / scan, windows / scan, qPrintable(word));
+        const Times windows = throughWindows(word, &windowHits);
+        const Times scan = plainScan(word, verseFile, &scanHits);
+        std::printf("  %6d %-5s %10.1f %11.1f %9.1f %11.1fx %12.1fx  %s\n", windowHits, "wall",
+                    engine.wall, windows.wall, scan.wall, engine.wall / scan.wall,
+                    windows.wall / scan.wall, qPrintable(word));
+        std::printf("  %6s %-5s %10.1f %11.1f %9.1f %11.1fx %12.1fx\n", "", "cpu", engine.cpu,
+                    windows.cpu, scan.cpu, engine.cpu / scan.cpu, windows.cpu / scan.cpu);
         if (engineHits != windowHits || engineHits != scanHits)
             std::printf("  !! not the same work: the engine listed %d hits, the windows %d, "
                         "the plain scan %d\n",
@@ -191,8 +188,9 @@ int main(int argc, char* argv[]) {
     setAppDir(QStringLiteral(PROGRAM_DIR));
     QTemporaryDir temp;
 
-    std::printf("Whole-Mushaf word search, median of %d runs; \"windows\" is the search\n"
-                "started from the dialog, the results window filled and the first hit shown.\n",
+    std::printf("Whole-Mushaf word search, median of %d runs, wall clock and processor time\n"
+                "(cpu); \"windows\" is the search started from the dialog, the results window\n"
+                "filled and the first hit shown.\n",
                 kRuns);
     measure("Text only (the built data)", verseFilePath(), temp);
 
