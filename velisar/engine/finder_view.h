@@ -1,5 +1,6 @@
 #pragma once
 
+#include "velisar/engine/search_texts.h"
 #include "velisar/engine/velisar_message.h"
 
 #include <QString>
@@ -27,8 +28,8 @@ public:
     // and help buttons.
     virtual void enterSearchMode() = 0;
 
-    // The progress label's text.
-    virtual void showProgress(const QString& text) = 0;
+    // The progress label's text, progress.text(), for one pass of the scan.
+    virtual void showProgress(const SearchProgress& progress) = 0;
 
     // Whether the result list is on screen. It is hidden while a search
     // runs; something that shows it meanwhile ends the search.

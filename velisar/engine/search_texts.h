@@ -13,6 +13,22 @@ namespace velisar {
 
 QString progressText(qsizetype scanPosition, qsizetype textLength, const QString& query);
 
+// The progress of one pass of the search, its text made only when asked
+// for: the window shows it at the screen's pace, so most passes of a search
+// with thousands of hits never need theirs. It refers to the query, and
+// lives only as long as the call it is handed to.
+class SearchProgress {
+public:
+    SearchProgress(qsizetype scanPosition, qsizetype textLength, const QString& query)
+        : scanPosition_(scanPosition), textLength_(textLength), query_(query) {}
+    QString text() const { return progressText(scanPosition_, textLength_, query_); }
+
+private:
+    qsizetype scanPosition_;
+    qsizetype textLength_;
+    const QString& query_;
+};
+
 // What the text box shows once the search is over: "100%   " and the query.
 QString finishedText(const QString& query);
 

@@ -34,7 +34,43 @@ int surahNumberAfter(QStringView text, qsizetype slashIndex) {
 }
 
 QString verseKey(int verse, int surah) {
-    return QString::number(verse) + u'/' + QString::number(surah);
+    return VerseKeyText(verse, surah).view().toString();
+}
+
+qsizetype indexOfKey(QStringView text, QStringView key, qsizetype from) {
+    const qsizetype beforeSlash = key.indexOf(u'/');
+    for (qsizetype slash = text.indexOf(u'/', std::max<qsizetype>(from, 0) + beforeSlash);
+         slash >= 0; slash = text.indexOf(u'/', slash + 1)) {
+        const qsizetype start = slash - beforeSlash;
+        if (start + key.size() > text.size())
+            return -1;
+        if (text.sliced(start, key.size()) == key)
+            return start;
+    }
+    return -1;
+}
+
+int writeDecimal(qint64 n, char16_t* out) {
+    int size = 0;
+    if (n < 0)
+        out[size++] = u'-';
+    // Unsigned, so that the lowest number has a magnitude too.
+    quint64 magnitude = n < 0 ? 0u - quint64(n) : quint64(n);
+    char16_t digits[20];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + magnitude % 10);
+        magnitude /= 10;
+    } while (magnitude != 0);
+    while (count > 0)
+        out[size++] = digits[--count];
+    return size;
+}
+
+VerseKeyText::VerseKeyText(int verse, int surah) {
+    size_ = writeDecimal(verse, chars_);
+    chars_[size_++] = u'/';
+    size_ += writeDecimal(surah, chars_ + size_);
 }
 
 } // namespace velisar

@@ -22,7 +22,33 @@ int verseNumberBefore(QStringView text, qsizetype slashIndex);
 // The surah number from the three characters just after the slash.
 int surahNumberAfter(QStringView text, qsizetype slashIndex);
 
+// The first occurrence of key, a text holding one slash (a verse key), in
+// text at or after from; -1 if none. The answer of text.indexOf(key, from),
+// found by going from slash to slash: a text with few of them is passed over
+// faster than character by character.
+qsizetype indexOfKey(QStringView text, QStringView key, qsizetype from);
+
+// Writes n in decimal ASCII digits, a minus sign first when it is negative,
+// as QString::number does, to out (room for 20 characters); returns the
+// number of characters written.
+int writeDecimal(qint64 n, char16_t* out);
+
 // The key as the vocalised text carries it: "255/2".
 QString verseKey(int verse, int surah);
+
+// The same key written into the object itself: the search looks up two keys
+// for every row it lists, and a string of its own for each cost more than
+// finding them.
+class VerseKeyText {
+public:
+    VerseKeyText(int verse, int surah);
+    QStringView view() const { return QStringView(chars_, size_); }
+    qsizetype size() const { return size_; }
+
+private:
+    // Two numbers of up to 20 characters and the slash.
+    char16_t chars_[41];
+    qsizetype size_ = 0;
+};
 
 } // namespace velisar

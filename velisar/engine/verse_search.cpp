@@ -74,7 +74,7 @@ void VerseSearch::scan(const QString& query) {
     for (;;) {
         const qsizetype hit = plain.indexOf(query, scanFrom, cs);
         if (!plain.isEmpty())
-            view_.showProgress(progressText(scanFrom + 1, plain.size(), query));
+            view_.showProgress(SearchProgress(scanFrom + 1, plain.size(), query));
         view_.yieldToEvents();
         if (hit < 0 || view_.resultListShown() || Stop_Search != 0)
             return;
@@ -120,9 +120,9 @@ void VerseSearch::scan(const QString& query) {
 
 std::optional<QStringView> VerseSearch::cutVerse(const Hit& hit) {
     const QStringView vocalized(texts_.Vocalized_Text);
-    const QString key = verseKey(hit.verse, hit.surah);
+    const VerseKeyText key(hit.verse, hit.surah);
     for (;;) {
-        const qsizetype keyIndex = vocalized.indexOf(key, keyFrom_);
+        const qsizetype keyIndex = indexOfKey(vocalized, key.view(), keyFrom_);
         if (keyIndex < 0)
             return std::nullopt;
         keyFrom_ = keyIndex + key.size();
@@ -132,7 +132,7 @@ std::optional<QStringView> VerseSearch::cutVerse(const Hit& hit) {
         if (hit.verse > 1) {
             const qsizetype previous = keys_.firstIndexOf(hit.verse - 1, hit.surah);
             if (previous >= 0)
-                start = previous + verseKey(hit.verse - 1, hit.surah).size();
+                start = previous + VerseKeyText(hit.verse - 1, hit.surah).size();
         }
         if (start >= 0 && keyIndex > start &&
             vocalized.sliced(start, keyIndex - start).contains(u'/'))

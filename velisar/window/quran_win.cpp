@@ -204,10 +204,10 @@ void QuranWin::enterSearchMode() {
     Cancel_Cmd->setToolTip(kStopSearchTip);
 }
 
-void QuranWin::showProgress(const QString& text) {
+void QuranWin::showProgress(const SearchProgress& progress) {
     if (progressShown_.isValid() && !progressShown_.hasExpired(kProgressFrameMs))
         return;
-    Lab1->setText(text);
+    Lab1->setText(progress.text());
     progressShown_.start();
 }
 

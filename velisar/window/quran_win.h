@@ -82,7 +82,7 @@ public:
 
     // FinderView
     void enterSearchMode() override;
-    void showProgress(const QString& text) override;
+    void showProgress(const SearchProgress& progress) override;
     bool resultListShown() const override;
     void addResultRow(const QString& entry) override;
     void leaveSearchMode(const QString& textBoxText) override;

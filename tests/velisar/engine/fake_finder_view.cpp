@@ -14,8 +14,8 @@ void FakeFinderView::enterSearchMode() {
     listShown = false;
 }
 
-void FakeFinderView::showProgress(const QString& text) {
-    progress.append(text);
+void FakeFinderView::showProgress(const SearchProgress& pass) {
+    progress.append(pass.text());
 }
 
 void FakeFinderView::addResultRow(const QString& entry) {

@@ -16,7 +16,7 @@ class FakeFinderView : public FinderView {
 public:
     void yieldToEvents() override;
     void enterSearchMode() override;
-    void showProgress(const QString& text) override;
+    void showProgress(const SearchProgress& progress) override;
     bool resultListShown() const override { return listShown; }
     void addResultRow(const QString& entry) override;
     void leaveSearchMode(const QString& textBoxText) override;

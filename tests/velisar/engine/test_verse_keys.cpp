@@ -3,6 +3,7 @@
 #include "velisar/engine/verse_key.h"
 
 #include <QTest>
+#include <limits>
 
 using namespace velisar;
 
@@ -15,8 +16,12 @@ private slots:
     void verseNumbers();
     void surahNumbers_data();
     void surahNumbers();
+    void keysAreWrittenAsNumbersAre_data();
+    void keysAreWrittenAsNumbersAre();
     void firstKeyIndexAsAScanWouldFindIt_data();
     void firstKeyIndexAsAScanWouldFindIt();
+    void keyFoundFromSlashToSlashAsAScanWouldFindIt_data();
+    void keyFoundFromSlashToSlashAsAScanWouldFindIt();
     void firstKeyIndexOnTheRealText();
     void anotherTextIsIndexedAfresh();
 };
@@ -79,6 +84,27 @@ void TestVerseKeys::surahNumbers() {
     QCOMPARE(surahNumberAfter(text, text.indexOf(u'/')), surah);
 }
 
+// The keys are written digit by digit in place, not by QString::number; the
+// lookup of a number the text cannot hold still writes one.
+void TestVerseKeys::keysAreWrittenAsNumbersAre_data() {
+    QTest::addColumn<int>("verse");
+    QTest::addColumn<int>("surah");
+    QTest::newRow("Ayat al-Kursi") << 255 << 2;
+    QTest::newRow("zeros") << 0 << 0;
+    QTest::newRow("a ten and a hundred") << 10 << 100;
+    QTest::newRow("negative") << -7 << -120;
+    QTest::newRow("extremes") << std::numeric_limits<int>::min() << std::numeric_limits<int>::max();
+}
+
+void TestVerseKeys::keysAreWrittenAsNumbersAre() {
+    QFETCH(int, verse);
+    QFETCH(int, surah);
+    const QString expected = QString::number(verse) + u'/' + QString::number(surah);
+    QCOMPARE(verseKey(verse, surah), expected);
+    QCOMPARE(VerseKeyText(verse, surah).view(), expected);
+    QCOMPARE(VerseKeyText(verse, surah).size(), expected.size());
+}
+
 void TestVerseKeys::firstKeyIndexAsAScanWouldFindIt_data() {
     QTest::addColumn<QString>("text");
     QTest::newRow("keys in order") << u" أ 1/1 ب 2/1 ج 1/2 د 2/2 "_qs;
@@ -99,6 +125,22 @@ void TestVerseKeys::firstKeyIndexAsAScanWouldFindIt() {
         for (int surah = 0; surah <= 1300; surah += surah < 130 ? 1 : 97) {
             const QString key = verseKey(verse, surah);
             QVERIFY2(keys.firstIndexOf(verse, surah) == text.indexOf(key), qPrintable(key));
+        }
+    }
+}
+
+void TestVerseKeys::keyFoundFromSlashToSlashAsAScanWouldFindIt_data() {
+    firstKeyIndexAsAScanWouldFindIt_data();
+}
+
+void TestVerseKeys::keyFoundFromSlashToSlashAsAScanWouldFindIt() {
+    QFETCH(QString, text);
+    for (int verse = 0; verse <= 130; ++verse) {
+        for (int surah = 0; surah <= 130; ++surah) {
+            const QString key = verseKey(verse, surah);
+            for (qsizetype from = 0; from <= text.size() + 1; ++from)
+                QVERIFY2(indexOfKey(text, key, from) == text.indexOf(key, from),
+                         qPrintable(key + QStringLiteral(" from ") + QString::number(from)));
         }
     }
 }
