@@ -36,7 +36,7 @@ void DialogSearchSurface::showStatus(const QString& text) {
 
 void DialogSearchSurface::showHitCount(int hitCount) {
     if (dialog_)
-        dialog_->showLiveStatus(searchResultsText(hitCount));
+        dialog_->showLiveHitCount(hitCount);
 }
 
 void DialogSearchSurface::clearLists() {

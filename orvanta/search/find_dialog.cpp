@@ -48,7 +48,8 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
     statusRefresh_ = new QTimer(this);
     statusRefresh_->setSingleShot(true);
     statusRefresh_->setInterval(kScreenRefreshMilliseconds);
-    connect(statusRefresh_, &QTimer::timeout, this, [this] { setStatusText(liveStatus_); });
+    connect(statusRefresh_, &QTimer::timeout, this,
+            [this] { setStatusText(searchResultsText(liveHitCount_)); });
 
     connect(c_.Text1, &QLineEdit::textChanged, this, &FindDialog::Text1_Change);
     connect(c_.Text1, &QLineEdit::returnPressed, this, [this] {
@@ -209,8 +210,8 @@ void FindDialog::showStatus(const QString& text) {
     setStatusText(text);
 }
 
-void FindDialog::showLiveStatus(const QString& text) {
-    liveStatus_ = text;
+void FindDialog::showLiveHitCount(int hitCount) {
+    liveHitCount_ = hitCount;
     if (!statusRefresh_->isActive())
         statusRefresh_->start();
 }

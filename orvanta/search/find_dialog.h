@@ -44,9 +44,10 @@ public:
 
     // The status line; it sizes itself to its text.
     void showStatus(const QString& text);
-    // A status that changes many times a second: shown at the screen's pace,
-    // replaced by the next ShowStatus.
-    void showLiveStatus(const QString& text);
+    // The running count of hits, which changes many times a second: shown
+    // at the screen's pace, its text made only then; replaced by the next
+    // ShowStatus.
+    void showLiveHitCount(int hitCount);
     // The look of the dialog while a search runs and after it.
     void prepareForSearch();
     void restoreAfterSearch();
@@ -73,7 +74,7 @@ private:
     FindControls c_;
     QString tag_ = QStringLiteral(">>");
     double outerHeight_ = kCollapsedHeight;
-    QString liveStatus_;
+    int liveHitCount_ = 0;
     QTimer* statusRefresh_ = nullptr;
 };
 
