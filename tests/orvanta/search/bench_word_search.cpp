@@ -4,7 +4,8 @@
 // the offscreen platform, beside a plain scan of the same file doing the
 // same work (see plainScan); then the same with two tafsirs of realistic
 // length in a synthetic verse file; and the process's peak memory. Not a
-// test: it only prints.
+// test: it only prints. With --glib the application runs on glib's event
+// loop instead of the program's own, for comparison.
 
 #include "common/cp1256.h"
 #include "orvanta/search/find_dialog.h"
@@ -13,12 +14,14 @@
 #include "orvanta/search/search_surface.h"
 #include "orvanta/search/word_search.h"
 #include "orvanta/shell/font_substitutions.h"
+#include "orvanta/shell/unix_event_loop_choice.h"
 #include "orvanta/store/app_dir.h"
 #include "orvanta/store/user_files.h"
 #include "orvanta/store/verse_file.h"
 #include "tests/orvanta/verse_files.h"
 #include "tests/support/bench_figures.h"
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -31,6 +34,7 @@
 #include <cstdio>
 #include <cstring>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -182,7 +186,13 @@ void measure(const char* title, const QString& verseFile, const QTemporaryDir& t
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The program's own event loop; --glib times the windows on glib's.
+    const bool glib = argc > 1 && std::strcmp(argv[1], "--glib") == 0;
+    std::optional<UnixEventLoopChoice> unixEventLoop;
+    if (!glib)
+        unixEventLoop.emplace();
     QApplication app(argc, argv);
+    unixEventLoop.reset();
     QStandardPaths::setTestModeEnabled(true);
     installFontSubstitutions();
     setAppDir(QStringLiteral(PROGRAM_DIR));
@@ -190,8 +200,8 @@ int main(int argc, char* argv[]) {
 
     std::printf("Whole-Mushaf word search, median of %d runs, wall clock and processor time\n"
                 "(cpu); \"windows\" is the search started from the dialog, the results window\n"
-                "filled and the first hit shown.\n",
-                kRuns);
+                "filled and the first hit shown; event dispatcher %s.\n",
+                kRuns, QAbstractEventDispatcher::instance()->metaObject()->className());
     measure("Text only (the built data)", verseFilePath(), temp);
 
     qint64 bytes = 0;
