@@ -39,6 +39,8 @@ QString verseKey(int verse, int surah) {
 
 qsizetype indexOfKey(QStringView text, QStringView key, qsizetype from) {
     const qsizetype beforeSlash = key.indexOf(u'/');
+    if (beforeSlash < 0)
+        return text.indexOf(key, from);
     for (qsizetype slash = text.indexOf(u'/', std::max<qsizetype>(from, 0) + beforeSlash);
          slash >= 0; slash = text.indexOf(u'/', slash + 1)) {
         const qsizetype start = slash - beforeSlash;

@@ -22,10 +22,10 @@ int verseNumberBefore(QStringView text, qsizetype slashIndex);
 // The surah number from the three characters just after the slash.
 int surahNumberAfter(QStringView text, qsizetype slashIndex);
 
-// The first occurrence of key, a text holding one slash (a verse key), in
-// text at or after from; -1 if none. The answer of text.indexOf(key, from),
-// found by going from slash to slash: a text with few of them is passed over
-// faster than character by character.
+// The first occurrence of key, a verse key, in text at or after from (0 or
+// more); -1 if none. The answer of text.indexOf(key, from), found by going
+// from slash to slash: a text with few of them is passed over faster than
+// character by character. A key with no slash is looked for as any text.
 qsizetype indexOfKey(QStringView text, QStringView key, qsizetype from);
 
 // Writes n in decimal ASCII digits, a minus sign first when it is negative,

@@ -143,6 +143,8 @@ void TestVerseKeys::keyFoundFromSlashToSlashAsAScanWouldFindIt() {
                          qPrintable(key + QStringLiteral(" from ") + QString::number(from)));
         }
     }
+    // A text with no slash is no key, but is still found.
+    QCOMPARE(indexOfKey(text, u"مفاتيح", 0), text.indexOf(u"مفاتيح"));
 }
 
 void TestVerseKeys::firstKeyIndexOnTheRealText() {
