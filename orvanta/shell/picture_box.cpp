@@ -51,10 +51,15 @@ QPixmap& PictureBox::canvas() {
 
 void PictureBox::fitCanvas() const {
     const QSize wanted = size().expandedTo(QSize(1, 1));
-    if (canvas_.size() == wanted)
+    // As many device pixels as the screen shows the box with, so that the
+    // sharp partners of the pictures painted on it stay sharp.
+    const qreal ratio = devicePixelRatioF();
+    if (!canvas_.isNull() && canvas_.deviceIndependentSize() == QSizeF(wanted) &&
+        canvas_.devicePixelRatio() == ratio)
         return;
     // A larger box shows its back colour where nothing was painted yet.
-    QPixmap fitted(wanted);
+    QPixmap fitted(QSizeF(QSizeF(wanted) * ratio).toSize());
+    fitted.setDevicePixelRatio(ratio);
     fitted.fill(backColor_);
     if (!canvas_.isNull()) {
         QPainter painter(&fitted);

@@ -30,7 +30,8 @@ public:
     // with that role, as a page tab of that name.
     void actAsButton(const QString& accessibleName, QAccessible::Role role = QAccessible::Button);
 
-    // What has been painted so far, in widget pixels.
+    // What has been painted so far, in widget pixels (a painter on it draws
+    // in them; it holds as many device pixels as the screen shows).
     const QPixmap& canvas() const;
     QPixmap& canvas();
 

@@ -1,13 +1,13 @@
 #include "orvanta/shell/shared_pictures.h"
 
+#include "common/sharp_picture.h"
+
 namespace orvanta {
 
 namespace {
 
 QPixmap load(const QString& name) {
-    // QPixmap keeps a file it has loaded in its cache, so every window gets
-    // the same picture data.
-    return QPixmap(QStringLiteral(":/orvanta/pictures/") + name);
+    return common::sharpPicture(QStringLiteral(":/orvanta/pictures/") + name);
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 #include <QPixmap>
 
 // The program's own pictures, kept in its resources. Each is loaded once and
-// then shared by every window that shows it.
+// then shared by every window that shows it; on a screen at twice the scale
+// it is its partner of twice the pixels, of the same size in pixels. The
+// sizes below are in pixels.
 
 namespace orvanta {
 

@@ -11,8 +11,10 @@ namespace orvanta {
 void TilePicture(PictureBox* target, const QPixmap& picture, double x0, double y0, double width,
                  double height) {
     const double dpi = target->logicalDpiX();
-    const double tileWidth = himetricToTwips(pixelsToHimetric(picture.width(), dpi));
-    const double tileHeight = himetricToTwips(pixelsToHimetric(picture.height(), dpi));
+    // A sharp picture of twice the pixels covers as much as its 1x partner.
+    const QSizeF size = picture.deviceIndependentSize();
+    const double tileWidth = himetricToTwips(pixelsToHimetric(qRound(size.width()), dpi));
+    const double tileHeight = himetricToTwips(pixelsToHimetric(qRound(size.height()), dpi));
     const std::optional<TileGrid> grid = tileGrid(tileWidth, tileHeight, width, height);
     if (!grid)
         return;

@@ -1,6 +1,8 @@
 // Draws Velisar's pictures: the three buttons of the finder window's top-left
-// corner and the window icon. The PNGs it writes are kept in the repository
-// (velisar/window/pictures); run it again after changing a drawing:
+// corner and the window icon, each at its size and at twice its size
+// ("name@2x.png", for screens at twice the scale). The PNGs it writes are
+// kept in the repository (velisar/window/pictures); run it again after
+// changing a drawing:
 //   cmake --build build --target velisar_pictures
 //   build/tools/velisar_pictures/velisar_pictures velisar/window/pictures
 #include <QFont>
@@ -24,10 +26,19 @@ const QColor kCream(0xfd, 0xfb, 0xf0);
 constexpr int kButtonHeight = 76;
 constexpr int kButtonWidth = 266;
 
-QImage newImage(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32_Premultiplied);
+// An empty image of width x height at the scale, and a painter on it that
+// draws in the picture's own units.
+QImage newImage(int width, int height, double scale) {
+    QImage image(qRound(width * scale), qRound(height * scale),
+                 QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     return image;
+}
+
+void beginDrawing(QPainter& p, QImage& image, double scale) {
+    p.begin(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(scale, scale);
 }
 
 void drawButtonFace(QPainter& p, const QRectF& r) {
@@ -68,11 +79,12 @@ void drawBadge(QPainter& p, const QRectF& circle) {
 }
 
 // A button face with its sign drawn on the badge and its word beside it.
-QImage button(const QString& word, const std::function<void(QPainter&, const QRectF&)>& sign) {
-    QImage image = newImage(kButtonWidth, kButtonHeight);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF r = image.rect();
+QImage button(double scale, const QString& word,
+              const std::function<void(QPainter&, const QRectF&)>& sign) {
+    QImage image = newImage(kButtonWidth, kButtonHeight, scale);
+    QPainter p;
+    beginDrawing(p, image, scale);
+    const QRectF r(0, 0, kButtonWidth, kButtonHeight);
     drawButtonFace(p, r);
     const QRectF circle = badge(r);
     drawBadge(p, circle);
@@ -81,8 +93,8 @@ QImage button(const QString& word, const std::function<void(QPainter&, const QRe
     return image;
 }
 
-QImage searchButton() {
-    return button(QStringLiteral("بحث"), [](QPainter& p, const QRectF& circle) {
+QImage searchButton(double scale) {
+    return button(scale, QStringLiteral("بحث"), [](QPainter& p, const QRectF& circle) {
         // A magnifying glass.
         const QPointF c = circle.center() - QPointF(4, 4);
         p.setPen(QPen(kCream, 5, Qt::SolidLine, Qt::RoundCap));
@@ -92,8 +104,8 @@ QImage searchButton() {
     });
 }
 
-QImage cancelButton() {
-    return button(QStringLiteral("إلغاء"), [](QPainter& p, const QRectF& circle) {
+QImage cancelButton(double scale) {
+    return button(scale, QStringLiteral("إلغاء"), [](QPainter& p, const QRectF& circle) {
         const QPointF c = circle.center();
         p.setPen(QPen(kCream, 5, Qt::SolidLine, Qt::RoundCap));
         p.drawLine(c + QPointF(-11, -11), c + QPointF(11, 11));
@@ -101,8 +113,8 @@ QImage cancelButton() {
     });
 }
 
-QImage helpButton() {
-    return button(QStringLiteral("مساعدة"), [](QPainter& p, const QRectF& circle) {
+QImage helpButton(double scale) {
+    return button(scale, QStringLiteral("مساعدة"), [](QPainter& p, const QRectF& circle) {
         QFont mark(QStringLiteral("Noto Sans Arabic"));
         mark.setPixelSize(40);
         mark.setBold(true);
@@ -113,11 +125,11 @@ QImage helpButton() {
 }
 
 // The window icon: an open book on a green tile, a gold lens over it.
-QImage windowIcon() {
+QImage windowIcon(double scale) {
     constexpr int size = 256;
-    QImage image = newImage(size, size);
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing);
+    QImage image = newImage(size, size, scale);
+    QPainter p;
+    beginDrawing(p, image, scale);
     const QRectF tile(8, 8, size - 16, size - 16);
     QLinearGradient green(tile.topLeft(), tile.bottomRight());
     green.setColorAt(0, QColor(0x4a, 0x8c, 0x5e));
@@ -171,16 +183,20 @@ int main(int argc, char** argv) {
     const QString folder = QString::fromLocal8Bit(argv[1]);
     const struct {
         const char* name;
-        QImage image;
-    } pictures[] = {{"search_button", searchButton()},
-                    {"cancel_button", cancelButton()},
-                    {"help_button", helpButton()},
-                    {"velisar", windowIcon()}};
+        QImage (*draw)(double);
+    } pictures[] = {{"search_button", searchButton},
+                    {"cancel_button", cancelButton},
+                    {"help_button", helpButton},
+                    {"velisar", windowIcon}};
     for (const auto& picture : pictures) {
-        const QString path = folder + u'/' + QLatin1String(picture.name) + QStringLiteral(".png");
-        if (!picture.image.save(path)) {
-            std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-            return 1;
+        for (const int scale : {1, 2}) {
+            const QString path = folder + u'/' + QLatin1String(picture.name) +
+                                 (scale == 1 ? QString() : QStringLiteral("@2x")) +
+                                 QStringLiteral(".png");
+            if (!picture.draw(scale).save(path)) {
+                std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
+                return 1;
+            }
         }
     }
     return 0;

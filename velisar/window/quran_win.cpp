@@ -1,5 +1,6 @@
 #include "velisar/window/quran_win.h"
 
+#include "common/sharp_picture.h"
 #include "common/twips_geometry.h"
 #include "velisar/window/finder_texts.h"
 #include "velisar/window/help_panel.h"
@@ -95,7 +96,7 @@ void QuranWin::createControls() {
 
 void QuranWin::createButtons() {
     const auto picture = [](const char* name) {
-        return QPixmap(QStringLiteral(":/velisar/%1.png").arg(QLatin1String(name)));
+        return common::sharpPicture(QStringLiteral(":/velisar/%1.png").arg(QLatin1String(name)));
     };
     Brisko_Cmd = new ImageButton(QStringLiteral("Brisko_Cmd"), picture("help_button"), this);
     Cancel_Cmd = new ImageButton(QStringLiteral("Cancel_Cmd"), picture("cancel_button"), this);
