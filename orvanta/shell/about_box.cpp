@@ -2,6 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
+#include "orvanta/shell/ink_placement.h"
 #include "orvanta/shell/link_label.h"
 #include "orvanta/shell/open_with_shell.h"
 #include "orvanta/shell/shared_pictures.h"
@@ -83,6 +84,9 @@ AboutBox::AboutBox(QWidget* owner) : QWidget(owner) {
     label8_->setFont(underlined);
     label8_->setToolTip(QStringLiteral("بريد المشرف على البرنامج"));
     setInk(label8_, kLink);
+    // 195 twips are 13 pixels: the line of the face is taller, its letters
+    // fit only when their ink is centred.
+    centreInk(label8_);
 
     connect(static_cast<LinkLabel*>(label1_), &LinkLabel::activated, this, &AboutBox::Label1_Click);
     connect(static_cast<LinkLabel*>(label8_), &LinkLabel::activated, this, &AboutBox::Label8_Click);

@@ -2,6 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
+#include "orvanta/shell/ink_placement.h"
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/tile_picture.h"
 
@@ -10,6 +11,9 @@
 namespace orvanta {
 
 namespace {
+
+// The smallest face a caption shrinks to: nine pixels, still readable.
+constexpr double kSmallestCaptionPoints = 7;
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -35,9 +39,10 @@ PictureButton::PictureButton(QWidget* parent, int index, const QRectF& rect, con
     common::setTwipsGeometry(this, rect);
 
     caption_->setObjectName(indexed("Label3", index));
-    caption_->setAlignment(Qt::AlignCenter);
     setTextureInk(caption_);
     common::setTwipsGeometry(caption_, captionRect);
+    // The captions are small for their words in the program's Arabic faces.
+    fitCaption(caption_, kSmallestCaptionPoints);
 
     icon_->setObjectName(indexed("Image5", index));
     icon_->setPixmap(icon);

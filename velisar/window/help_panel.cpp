@@ -5,10 +5,13 @@
 #include "velisar/window/velisar_style.h"
 
 #include <QEvent>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStyle>
+#include <QStyleOptionButton>
 
 namespace velisar {
 
@@ -17,7 +20,26 @@ namespace {
 constexpr double kTabHeight = 600;
 // The tabs share the window's width with a little to spare.
 constexpr double kTabWidthDivisor = 5.05;
+constexpr int kNarrowestStretch = 90;
 constexpr double kStripHeight = 45;
+
+// In the tabs' bold face a long caption ("رقم الإصدار") is a pixel wider than
+// its tab inside the border: its letters narrow by a few percent until it
+// fits, with a pixel to spare.
+void narrowToFit(QPushButton* tab) {
+    tab->ensurePolished();
+    QStyleOptionButton option;
+    option.initFrom(tab);
+    const double room =
+        tab->style()->subElementRect(QStyle::SE_PushButtonContents, &option, tab).width() - 1;
+    QFont font = tab->font();
+    for (int stretch = QFont::Unstretched; stretch >= kNarrowestStretch; --stretch) {
+        font.setStretch(stretch);
+        if (QFontMetricsF(font, tab).tightBoundingRect(tab->text()).width() <= room)
+            break;
+    }
+    tab->setFont(font);
+}
 
 QString indexed(const char* name, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index);
@@ -77,6 +99,7 @@ void HelpPanel::open(QSizeF formTwips) {
     const double tabWidth = formTwips.width() / kTabWidthDivisor;
     for (int i = 1; i <= kHelpPageCount; ++i) {
         common::setTwipsGeometry(tabs_[i], QRectF(tabWidth * (i - 1), 0, tabWidth, kTabHeight));
+        narrowToFit(tabs_[i]);
         tabs_[i]->show();
         tabs_[i]->raise();
         pages_[i]->hide();
