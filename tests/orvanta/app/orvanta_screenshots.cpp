@@ -1,6 +1,7 @@
 // Takes screenshots of Orvanta's windows, for a person to look at: the start
-// screen, the browser's panel and a page, the results window with a verse,
-// the search dialog collapsed and expanded, the font dialog, the about box.
+// screen, the browser's panel, a page and a range, the results window with
+// the first hit of a search, the search dialog collapsed and expanded, the
+// font dialog, the about box.
 // Run under a real display (Xvfb), at twice the scale with QT_SCALE_FACTOR=2,
 // and with a dark desktop palette with --dark:
 //   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/orvanta_screenshots <folder> [--dark]
@@ -19,6 +20,7 @@
 #include "orvanta/shell/program_end.h"
 #include "orvanta/shell/start_screen.h"
 #include "orvanta/shell/text_box.h"
+#include "support/dark_palette.h"
 #include "support/widget_driving.h"
 #include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/shell/fake_sound_player.h"
@@ -27,10 +29,11 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QScreen>
 #include <QStandardPaths>
-#include <QStyleFactory>
 #include <QTest>
 #include <cstdio>
 
@@ -65,22 +68,6 @@ template <typename Condition> void waitFor(Condition condition, const char* what
         std::fprintf(stderr, "gave up waiting for %s\n", what);
 }
 
-// A dark desktop such as a dark colour scheme with the Fusion style gives.
-void useDarkPalette() {
-    QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
-    QPalette dark;
-    dark.setColor(QPalette::Window, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::WindowText, Qt::white);
-    dark.setColor(QPalette::Base, QColor(0x2a, 0x2a, 0x2a));
-    dark.setColor(QPalette::AlternateBase, QColor(0x42, 0x42, 0x42));
-    dark.setColor(QPalette::Text, Qt::white);
-    dark.setColor(QPalette::Button, QColor(0x35, 0x35, 0x35));
-    dark.setColor(QPalette::ButtonText, Qt::white);
-    dark.setColor(QPalette::Highlight, QColor(0x2a, 0x82, 0xda));
-    dark.setColor(QPalette::HighlightedText, Qt::black);
-    QApplication::setPalette(dark);
-}
-
 } // namespace
 
 int main(int argc, char** argv) {
@@ -111,6 +98,10 @@ int main(int argc, char** argv) {
     chooseEntry(browser->controls().Combo4, 1);
     waitFor([browser] { return browser->controls().Text1->isVisible(); }, "the page");
     save(browser, folder, QStringLiteral("3-browser-page"));
+    chooseEntry(browser->controls().Combo1, 1);
+    QTest::mouseClick(browser->controls().Picture2[3], Qt::LeftButton);
+    waitFor([browser] { return !browser->controls().Text1->text().isEmpty(); }, "the range");
+    save(browser, folder, QStringLiteral("3b-browser-range"));
     FontDialog* font = browser->Command1_Click();
     save(font, folder, QStringLiteral("4-font-dialog"));
     font->close();
@@ -124,9 +115,11 @@ int main(int argc, char** argv) {
     save(find, folder, QStringLiteral("5-search-dialog"));
     QTest::mouseClick(find->controls().Picture2_2, Qt::LeftButton);
     save(find, folder, QStringLiteral("6-search-dialog-expanded"));
+    // A real search: the first hit is shown with the facts of its surah.
+    find->controls().Text1->setText(QStringLiteral("الرحمن"));
+    QTest::mouseClick(find->controls().Picture2_1, Qt::LeftButton);
+    waitFor([results] { return !results->controls().lab[0]->text().isEmpty(); }, "the hits");
     find->close();
-    results->addResults({QStringLiteral("البقرة :آية 255")}, {QStringLiteral("262")});
-    results->controls().List1->setCurrentRow(0);
     save(results, folder, QStringLiteral("7-results-window"));
     results->menu().he->trigger();
     waitFor([&flow] { return flow.hola() && flow.hola()->isVisible(); }, "the about box");

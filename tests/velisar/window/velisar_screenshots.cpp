@@ -1,8 +1,10 @@
 // Takes screenshots of the finder window in its main states, for a person to
 // look at: typed input, a result list, the copy pop-up, the help panel on
-// pages 3 and 5. Run under a real display (Xvfb):
-//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/velisar_screenshots <folder>
+// pages 3 and 5. Run under a real display (Xvfb), at twice the scale with
+// QT_SCALE_FACTOR=2, and with a dark desktop palette with --dark:
+//   xvfb-run -a -s "-screen 0 1280x1024x24" build/tests/velisar_screenshots <folder> [--dark]
 #include "finder_fixture.h"
+#include "support/dark_palette.h"
 #include "support/typing.h"
 #include "velisar/window/velisar_fonts.h"
 
@@ -45,10 +47,12 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     QApplication::setLayoutDirection(Qt::RightToLeft);
     mapVelisarFonts();
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: velisar_screenshots <folder>\n");
+    if (argc < 2 || argc > 3 || (argc == 3 && QLatin1String(argv[2]) != QLatin1String("--dark"))) {
+        std::fprintf(stderr, "usage: velisar_screenshots <folder> [--dark]\n");
         return 2;
     }
+    if (argc == 3)
+        useDarkPalette();
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
     // No word processor: the window waits for typed input.
