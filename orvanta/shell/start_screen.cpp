@@ -104,10 +104,16 @@ void StartScreen::Form_Load() {
         button->showNormalFace();
     // The banner is the browser's: it keeps its proportions in the wider,
     // lower frame it has here.
+    // Scaled to the device pixels the frame covers, so that it stays sharp
+    // on a screen at twice the scale.
     const QPixmap banner = sources_.browserBanner();
-    if (!banner.isNull())
-        image3_->setPixmap(
-            banner.scaled(image3_->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    if (!banner.isNull()) {
+        const qreal ratio = image3_->devicePixelRatioF();
+        QPixmap fitted = banner.scaled(QSizeF(QSizeF(image3_->size()) * ratio).toSize(),
+                                       Qt::KeepAspectRatio, Qt::SmoothTransformation);
+        fitted.setDevicePixelRatio(ratio);
+        image3_->setPixmap(fitted);
+    }
 }
 
 void StartScreen::Form_Resize() {
