@@ -2,7 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
-#include "orvanta/shell/ink_placement.h"
+#include "orvanta/shell/ink_centring_style.h"
 #include "orvanta/shell/picture_box.h"
 #include "orvanta/shell/picture_button.h"
 #include "orvanta/shell/shared_pictures.h"
@@ -130,9 +130,8 @@ void createChoicePanel(QWidget* form, BrowserControls& c) {
     c.Label4->setFont(controlFont(QStringLiteral("MS Sans Serif"), 9.75, false));
     // Lines of the installed sans face are taller than these labels: their
     // letters fit when their ink is centred.
-    centreInkVertically(c.Label4, QStringLiteral("هذه الصفحة رقم 604"));
-    for (QLabel* l : {c.Label1, c.Label2})
-        centreInkVertically(l, l->text());
+    for (QLabel* l : {c.Label1, c.Label2, c.Label4})
+        centreInk(l);
     c.Label8->setBuddy(c.Combo4);
     c.Label1->setBuddy(c.Combo2);
     c.Label2->setBuddy(c.Combo3);

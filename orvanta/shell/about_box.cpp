@@ -2,7 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
-#include "orvanta/shell/ink_placement.h"
+#include "orvanta/shell/ink_centring_style.h"
 #include "orvanta/shell/link_label.h"
 #include "orvanta/shell/open_with_shell.h"
 #include "orvanta/shell/shared_pictures.h"

@@ -26,11 +26,17 @@ void LinkLabel::keyPressEvent(QKeyEvent* event) {
     event->accept();
 }
 
-void LinkLabel::paintEvent(QPaintEvent* event) {
-    QLabel::paintEvent(event);
+// Drawn through the style as a label that takes no focus is: QLabel lays out
+// the text of one that does as a document, from the top of the label, and
+// the tails of a small label's letters are cut then.
+void LinkLabel::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    drawFrame(&painter);
+    const int align = QStyle::visualAlignment(layoutDirection(), alignment());
+    style()->drawItemText(&painter, contentsRect(), align, palette(), isEnabled(),
+                          QString(text()).remove(u'\r'), foregroundRole());
     if (!hasFocus())
         return;
-    QPainter painter(this);
     QStyleOptionFocusRect focus;
     focus.initFrom(this);
     style()->drawPrimitive(QStyle::PE_FrameFocusRect, &focus, &painter, this);

@@ -2,7 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/shell/control_style.h"
-#include "orvanta/shell/ink_placement.h"
+#include "orvanta/shell/ink_centring_style.h"
 #include "orvanta/shell/shared_pictures.h"
 #include "orvanta/shell/tile_picture.h"
 

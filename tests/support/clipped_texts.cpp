@@ -9,6 +9,8 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTextDocument>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -34,21 +36,47 @@ QString fault(const QWidget* widget, const QString& text, const QString& what, c
         .arg(area.height(), 0, 'f', 1);
 }
 
-// Plain text as QPainter::drawText(drawn, flags, text) lays it out, judged
-// against the area where it shows.
-void checkPlainText(const QWidget* widget, const QString& text, const QRectF& drawn,
-                    const QRectF& area, int flags, QStringList& faults) {
+// A visible sibling stacked above the widget that hides part of its ink. An
+// overlay that lets the mouse through (a frame drawn round a group) draws
+// only its edges and is left out.
+void checkCovered(const QWidget* widget, const QString& text, const QRectF& ink,
+                  QStringList& faults) {
+    const QWidget* parent = widget->parentWidget();
+    if (!parent || ink.isEmpty())
+        return;
+    const QObjectList& siblings = parent->children();
+    const QRectF inParent = ink.translated(widget->pos());
+    for (qsizetype i = siblings.indexOf(widget) + 1; i < siblings.size(); ++i) {
+        const auto* above = qobject_cast<const QWidget*>(siblings[i]);
+        if (!above || above->isWindow() || !above->isVisible() ||
+            above->testAttribute(Qt::WA_TransparentForMouseEvents))
+            continue;
+        const QRectF hidden = inParent.intersected(QRectF(above->geometry()));
+        if (hidden.width() > kAcrossSlack && hidden.height() > kSlack)
+            faults << fault(widget, text, QStringLiteral("covered by ") + above->objectName(),
+                            hidden.translated(-widget->pos()), ink);
+    }
+}
+
+// Plain text as the widget's style lays it out in area, with the flags of
+// QPainter::drawText; QLabel and the buttons draw it through the style,
+// which clips it to that area.
+void checkPlainText(const QWidget* widget, const QString& text, const QRectF& area, int flags,
+                    QStringList& faults) {
     const QFontMetricsF metrics(widget->font(), widget);
-    const QRectF layout = metrics.boundingRect(drawn, flags, text);
+    const QRectF layout = widget->style()->itemTextRect(
+        QFontMetrics(widget->font(), widget), area.toRect(), flags, widget->isEnabled(), text);
     // The ink of every glyph, measured from the baseline, placed on the
     // first line's baseline above and the last one's below.
     const QString shown = QString(text).remove(u'&');
     const QRectF ink = metrics.tightBoundingRect(QString(shown).replace(u'\n', u' '));
     const double inkTop = layout.top() + metrics.ascent() + ink.top();
-    const double inkBottom = layout.bottom() - metrics.descent() + ink.bottom();
+    const int lines = std::max(1, int(std::lround(layout.height() / metrics.lineSpacing())));
+    const double inkBottom =
+        layout.top() + (lines - 1) * metrics.lineSpacing() + metrics.ascent() + ink.bottom();
     // One line is as wide as its ink (a letter's side bearing may stand
     // outside); lines broken by the text or the wrapping as their layout.
-    const bool oneLine = layout.height() < 2 * metrics.lineSpacing() - kSlack;
+    const bool oneLine = lines == 1;
     const double left = oneLine ? layout.left() + ink.left() : layout.left();
     const double right = oneLine ? layout.left() + ink.right() : layout.right();
     const QRectF inked(left, inkTop, right - left, inkBottom - inkTop);
@@ -58,6 +86,7 @@ void checkPlainText(const QWidget* widget, const QString& text, const QRectF& dr
         faults << fault(widget, text, QStringLiteral("cut at the top"), inked, area);
     if (inkBottom > area.bottom() + kSlack)
         faults << fault(widget, text, QStringLiteral("cut at the bottom"), inked, area);
+    checkCovered(widget, text, inked.intersected(area), faults);
 }
 
 void checkLabel(const QLabel* label, QStringList& faults) {
@@ -85,11 +114,7 @@ void checkLabel(const QLabel* label, QStringList& faults) {
     int flags = QStyle::visualAlignment(label->layoutDirection(), label->alignment());
     if (label->wordWrap())
         flags |= Qt::TextWordWrap;
-    // A label may move its text by its contents margins and draws it across
-    // them: what shows of it is the label inside its frame.
-    const int frame = label->frameWidth();
-    const QRectF inside = QRectF(label->rect()).adjusted(frame, frame, -frame, -frame);
-    checkPlainText(label, label->text(), area, inside, flags, faults);
+    checkPlainText(label, label->text(), area, flags, faults);
 }
 
 void checkButton(const QAbstractButton* button, QStringList& faults) {
@@ -118,7 +143,7 @@ void checkButton(const QAbstractButton* button, QStringList& faults) {
     QRectF area = button->style()->subElementRect(contents, &option, button);
     if (contents == QStyle::SE_PushButtonContents && !button->icon().isNull())
         area.adjust(0, 0, -(button->iconSize().width() + 4), 0);
-    checkPlainText(button, button->text(), area, area, flags, faults);
+    checkPlainText(button, button->text(), area, flags, faults);
 }
 
 } // namespace
