@@ -25,6 +25,7 @@ void TestFinderTextsFit::everyTextFits_data() {
     QTest::addColumn<int>("fewestTexts");
     QTest::newRow("empty") << "empty" << 0 << 0;
     QTest::newRow("verses found") << "found" << 0 << 2;
+    QTest::newRow("copy pop-up") << "copy" << 0 << 3;
     for (int page = 1; page <= 5; ++page)
         QTest::addRow("help page %d", page) << "help" << page << 6;
 }
@@ -37,10 +38,15 @@ void TestFinderTextsFit::everyTextFits() {
     QFETCH(int, fewestTexts);
     FinderFixture f;
     QVERIFY(f.load());
-    if (state == "found") {
+    if (state == "found" || state == "copy") {
         search(f, QStringLiteral("الرحمن"));
-        QTRY_VERIFY_WITH_TIMEOUT(f.control<QListWidget>(QStringLiteral("QRsult"))->count() > 0,
-                                 30000);
+        auto* list = f.control<QListWidget>(QStringLiteral("QRsult"));
+        QTRY_VERIFY_WITH_TIMEOUT(list->count() > 1, 30000);
+        if (state == "copy") {
+            QTest::mouseClick(list->viewport(), Qt::RightButton, {},
+                              list->visualItemRect(list->item(1)).center());
+            QTRY_VERIFY(f.control<QWidget>(QStringLiteral("Copy_Aya_2Mem"))->isVisible());
+        }
     } else if (state == "help") {
         QTest::mouseClick(f.control<QWidget>(QStringLiteral("Brisko_Cmd")), Qt::LeftButton);
         QTRY_VERIFY(f.control<QWidget>(QStringLiteral("Help_Pic"))->isVisible());
