@@ -2,6 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/search/result_list_style.h"
+#include "orvanta/search/tafsir_title.h"
 #include "orvanta/shell/control_style.h"
 #include "orvanta/shell/picture_box.h"
 #include "orvanta/shell/shared_pictures.h"
@@ -30,8 +31,9 @@ void createTafsirPanel(QWidget* area, ResultsControls& c) {
         c.Text2[i] = createTafsirPane(c.Picture10, i);
 
     // The title is centred on the panel: the layout centres its 3010 twips.
-    c.Label1 = place(new QLabel(tafsirName(0), c.Picture10), "Label1", {1862.5, 45, 3010, 375});
-    c.Label1->setFont(controlFont(kFactFont, 15.75, true));
+    c.Label1 = place(new QLabel(tafsirName(0), c.Picture10), "Label1",
+                     {1862.5, 45, kTafsirTitleWidth, 375});
+    c.Label1->setFont(tafsirTitleFont());
     c.Label1->setAlignment(Qt::AlignCenter);
     setControlColours(c.Label1, Qt::transparent, kDarkGreen);
     c.Label2 = place(new QLabel(c.Picture10), "Label2", {102.5, 120, 1740, 270});

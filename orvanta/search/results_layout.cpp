@@ -1,6 +1,7 @@
 #include "orvanta/search/results_layout.h"
 
 #include "common/twips_geometry.h"
+#include "orvanta/search/tafsir_title.h"
 #include "orvanta/shell/picture_box.h"
 #include "orvanta/shell/text_box.h"
 #include "orvanta/shell/tile_picture.h"
@@ -26,8 +27,9 @@ void layOutAcross(const ResultsControls& c, double scaleWidth) {
     common::setTwipsLeft(c.Pic[0], common::twipsLeft(c.Text2[1]) + common::twipsWidth(c.Text2[1]) -
                                        common::twipsWidth(c.Pic[0]) - 15);
     common::setTwipsLeft(c.Pic[1], common::twipsLeft(c.Pic[0]) - common::twipsWidth(c.Pic[1]) - 5);
-    common::setTwipsLeft(c.Label1, (common::twipsWidth(c.Picture10) - 3010) / 2);
+    common::setTwipsLeft(c.Label1, (common::twipsWidth(c.Picture10) - kTafsirTitleWidth) / 2);
     common::setTwipsLeft(c.Label2, common::twipsLeft(c.Label1) - common::twipsWidth(c.Label2) - 20);
+    fitTafsirTitle(c);
 }
 
 void layOutDown(const ResultsControls& c, double scaleHeight, double v) {

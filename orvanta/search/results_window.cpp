@@ -7,6 +7,7 @@
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_layout.h"
 #include "orvanta/search/search_state.h"
+#include "orvanta/search/tafsir_title.h"
 #include "orvanta/search/word_search.h"
 #include "orvanta/shell/apply_display_font.h"
 #include "orvanta/shell/desktop_keyboard.h"
@@ -155,6 +156,7 @@ void ResultsWindow::ClearVerseView() {
 void ResultsWindow::ShowFoundVerse() {
     ClearVerseView();
     c_.Label1->setText(visibleTafsirName(c_.Text2));
+    fitTafsirTitle(c_);
     c_.List2->setCurrentRow(c_.List1->currentRow());
     const QListWidgetItem* current = c_.List2->currentItem();
     showResult(current ? current->text() : QString());
@@ -193,6 +195,7 @@ void ResultsWindow::selectSearchWord() {
 
 void ResultsWindow::Pic_Click(int index) {
     showTafsirPane(c_.Text2, c_.Label1, index);
+    fitTafsirTitle(c_);
 }
 
 void ResultsWindow::clearResultLists() {

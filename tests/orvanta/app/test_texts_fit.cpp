@@ -28,7 +28,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -133,7 +132,7 @@ QWidget* TestTextsFit::open(const QString& window) {
         QTest::mouseClick(find->controls().Picture2_2, Qt::LeftButton);
         return find;
     }
-    if (window == "results window with a verse") {
+    if (window.startsWith("results window with a verse")) {
         // A real search, so that the first hit is shown with its tafsirs and
         // the facts of its surah.
         find->controls().Text1->setText(QStringLiteral("الرحمن"));
@@ -141,7 +140,13 @@ QWidget* TestTextsFit::open(const QString& window) {
         const ResultsControls& c = form1->controls();
         const bool found = QTest::qWaitFor(
             [&c] { return c.List1->count() > 0 && !c.lab[0]->text().isEmpty(); }, 30000);
-        return found && shown(form1) ? form1 : nullptr;
+        if (!found || !shown(form1))
+            return nullptr;
+        if (window.endsWith("the other tafsir"))
+            QTest::mouseClick(c.Pic[1], Qt::LeftButton);
+        if (window.endsWith("widened"))
+            form1->resize(form1->width() * 3 / 2, form1->height());
+        return form1;
     }
     QTest::mouseClick(find->controls().Picture2_0, Qt::LeftButton);
     form1->menu().he->trigger();
@@ -156,6 +161,9 @@ void TestTextsFit::everyTextFits_data() {
     QTest::newRow("browser, a page") << "browser with a page" << 5;
     QTest::newRow("browser, a range") << "browser with a range" << 5;
     QTest::newRow("results window, a verse") << "results window with a verse" << 7;
+    QTest::newRow("results window, the other tafsir")
+        << "results window with a verse, the other tafsir" << 7;
+    QTest::newRow("results window, widened") << "results window with a verse, widened" << 7;
     QTest::newRow("search dialog, collapsed") << "search dialog" << 3;
     QTest::newRow("search dialog, expanded") << "search dialog expanded" << 6;
     QTest::newRow("font dialog") << "font dialog" << 3;
@@ -171,19 +179,7 @@ void TestTextsFit::everyTextFits() {
     QVERIFY2(w, qPrintable("could not open the " + window));
     const int texts = shownTexts(w);
     QVERIFY2(texts >= fewestTexts, qPrintable(QString::number(texts)));
-    QStringList clipped = clippedTexts(w);
-    if (window == "results window with a verse") {
-        // At the window's first size the tafsir tabs, placed from the panel's
-        // right edge, cover the right half of the title centred on it: 105
-        // pixels are left of them for a title of 138 in the installed face at
-        // its 15.75 points. A wider window shows it whole.
-        const qsizetype covered = clipped.indexOf(
-            QRegularExpression(QStringLiteral("^QLabel Label1 .*: covered by Pic\\(1\\) .*")));
-        QEXPECT_FAIL("results window, a verse", "the tabs cover the tafsir title", Continue);
-        QVERIFY(covered < 0);
-        if (covered >= 0)
-            clipped.removeAt(covered);
-    }
+    const QStringList clipped = clippedTexts(w);
     QVERIFY2(clipped.isEmpty(), qPrintable(clipped.join('\n')));
 }
 

@@ -17,6 +17,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QListWidget>
 #include <QMenu>
@@ -73,6 +74,8 @@ private slots:
     void clickAndKeysShowTheEntry();
     void verseLabelKeepsToTheRight();
     void tafsirTabs();
+    void tafsirTitleFitsBesideTheTabs_data();
+    void tafsirTitleFitsBesideTheTabs();
     void marksReachTheHiddenList();
     void resultsFileVanished();
     void exitItemDisabledOnActivation();
@@ -404,6 +407,47 @@ void TestResultsWindow::tafsirTabs() {
     QVERIFY(!c_->Text2[0]->isHidden());
     QVERIFY(c_->Text2[1]->isHidden());
     QCOMPARE(c_->Label1->text(), QStringLiteral("تفسير الجلالين"));
+}
+
+void TestResultsWindow::tafsirTitleFitsBesideTheTabs_data() {
+    QTest::addColumn<double>("innerWidth");
+    QTest::addColumn<int>("tab");
+    QTest::addColumn<bool>("asDesigned");
+    // At the window's first size the tabs stand over the right of the
+    // title's 3010 twips, which are centred on the panel.
+    QTest::newRow("first size, first tafsir") << 8580.0 << 0 << false;
+    QTest::newRow("first size, second tafsir") << 8580.0 << 1 << false;
+    QTest::newRow("wide, first tafsir") << 15000.0 << 0 << true;
+    QTest::newRow("wide, second tafsir") << 15000.0 << 1 << true;
+}
+
+void TestResultsWindow::tafsirTitleFitsBesideTheTabs() {
+    QFETCH(double, innerWidth);
+    QFETCH(int, tab);
+    QFETCH(bool, asDesigned);
+    fill(fixtureHits());
+    QVERIFY(showActive(*window_));
+    window_->resizeInner(innerWidth, 6135);
+    c_->List1->setCurrentRow(1);
+    QTest::mouseClick(c_->Pic[tab], Qt::LeftButton);
+    QLabel* title = c_->Label1;
+    QVERIFY(!title->text().isEmpty());
+    const QRectF box = common::twipsGeometry(title);
+    QCOMPARE(box.left(), (common::twipsWidth(c_->Picture10) - 3010) / 2);
+    QVERIFY2(box.right() <= common::twipsLeft(c_->Pic[1]),
+             qPrintable(QString::number(box.right())));
+    QVERIFY(QFontMetricsF(title->font(), title).horizontalAdvance(title->text()) <= title->width());
+    QCOMPARE(title->font().bold(), true);
+    if (asDesigned) {
+        QCOMPARE(box.width(), 3010.0);
+        QCOMPARE(title->font().pointSizeF(), 15.75);
+    } else {
+        QVERIFY(title->font().pointSizeF() < 15.75);
+    }
+    // Widening the window again gives the title back its face.
+    window_->resizeInner(15000, 6135);
+    QCOMPARE(title->font().pointSizeF(), 15.75);
+    QCOMPARE(common::twipsWidth(title), 3010.0);
 }
 
 void TestResultsWindow::marksReachTheHiddenList() {
