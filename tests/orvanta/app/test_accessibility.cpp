@@ -20,6 +20,7 @@
 #include "support/posted_calls.h"
 #include "support/recording_desktop.h"
 #include "support/widget_driving.h"
+#include "tests/orvanta/app/program_windows.h"
 #include "tests/orvanta/fresh_run.h"
 #include "tests/orvanta/shell/fake_sound_player.h"
 
@@ -113,63 +114,7 @@ bool TestAccessibility::activate(QWidget* window) {
 }
 
 QWidget* TestAccessibility::open(const QString& window) {
-    flow_ = std::make_unique<WindowFlow>(std::make_unique<FakeSoundPlayer>());
-    flow_->start();
-    if (!QTest::qWaitFor([this] { return flow_->steps().greetingDone(); }, 30000))
-        return nullptr;
-    StartScreen* form3 = flow_->Form3();
-    if (window == "start screen")
-        return activate(form3) ? form3 : nullptr;
-
-    if (window.startsWith("browser") || window == "font dialog") {
-        QTest::mouseClick(form3->Picture2(2), Qt::LeftButton);
-        BrowserWindow* form2 = flow_->Form2();
-        if (!activate(form2))
-            return nullptr;
-        if (window == "browser")
-            return form2;
-        if (window == "browser with a surah") {
-            chooseEntry(form2->controls().Combo1, 0);
-            return activate(form2) ? form2 : nullptr;
-        }
-        if (window == "font dialog") {
-            FontDialog* dialog = form2->Command1_Click();
-            return activate(dialog) ? dialog : nullptr;
-        }
-        chooseEntry(form2->controls().Combo4, 1);
-        if (!QTest::qWaitFor([form2] { return form2->controls().Text1->isVisible(); }, 30000))
-            return nullptr;
-        return activate(form2) ? form2 : nullptr;
-    }
-
-    QTest::mouseClick(form3->Picture2(1), Qt::LeftButton);
-    ResultsWindow* form1 = flow_->Form1();
-    FindDialog* find = nullptr;
-    if (!QTest::qWaitFor([&] { return (find = form1->findDialogShown()) != nullptr; }, 30000) ||
-        !activate(find))
-        return nullptr;
-    if (window == "search dialog")
-        return find;
-    if (window.startsWith("search dialog expanded")) {
-        QTest::mouseClick(find->controls().Picture2_2, Qt::LeftButton);
-        if (window.endsWith("one juz"))
-            QTest::mouseClick(find->controls().Option2, Qt::LeftButton);
-        else if (window.endsWith("two juz"))
-            QTest::mouseClick(find->controls().Option3, Qt::LeftButton);
-        return find;
-    }
-    QTest::mouseClick(find->controls().Picture2_0, Qt::LeftButton);
-    if (!activate(form1))
-        return nullptr;
-    if (window == "results window")
-        return form1;
-    if (window == "results window with a verse") {
-        form1->addResults({QStringLiteral("الفاتحة :آية 1")}, {QStringLiteral("1")});
-        form1->controls().List1->setCurrentRow(0);
-        return form1;
-    }
-    form1->menu().he->trigger();
-    return activate(flow_->hola()) ? flow_->hola() : nullptr;
+    return openProgramWindow(flow_, window, [this](QWidget* w) { return activate(w); });
 }
 
 // The audit itself: a combo box counts as named only by a label whose buddy
