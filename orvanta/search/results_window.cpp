@@ -55,11 +55,19 @@ bool isUserInput(QEvent::Type type) {
     }
 }
 
-QListWidgetItem* markableItem(const QString& text) {
-    auto* item = new QListWidgetItem(text);
-    item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-    item->setCheckState(Qt::Unchecked);
-    return item;
+// Appends the entries, each with an unmarked check box. A search adds
+// thousands at once: the rows go in as one insertion, and their check boxes
+// are set before the view has laid them out or painted them, so it is not
+// told of each one; it reads them when it first lays out the new rows.
+void addMarkableItems(QListWidget* list, const QStringList& texts) {
+    const int first = list->count();
+    list->addItems(texts);
+    const QSignalBlocker quiet(list->model());
+    for (int row = first; row < list->count(); ++row) {
+        QListWidgetItem* item = list->item(row);
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
 }
 
 } // namespace
@@ -206,10 +214,8 @@ void ResultsWindow::clearResultLists() {
 
 void ResultsWindow::addResults(const QStringList& texts, const QStringList& verseIds) {
     const QSignalBlocker block(c_.List1);
-    for (const QString& text : texts)
-        c_.List1->addItem(markableItem(text));
-    for (const QString& id : verseIds)
-        c_.List2->addItem(markableItem(id));
+    addMarkableItems(c_.List1, texts);
+    addMarkableItems(c_.List2, verseIds);
 }
 
 void ResultsWindow::showFirstResult() {
