@@ -115,10 +115,16 @@ bool VerseRecordReader::next(VerseRecord& record) {
 }
 
 bool VerseRecordReader::nextWithId(const QString& id, VerseRecord& record) {
+    // The ids are compared in the file's code page, so that the reader decodes
+    // nothing but the record looked for; the code page gives every byte a
+    // character of its own, so equal bytes are equal text. An id the code
+    // page cannot carry is compared as text.
+    bool lossless = false;
+    const QByteArray encodedId = common::cp1256::encode(id, &lossless);
     VerseRecordLines lines;
     while (nextLines(lines)) {
-        // Only the id is decoded until it is the one looked for.
-        if (common::cp1256::decode(lines.line[0]) == id) {
+        if (lossless ? lines.line[0] == encodedId && common::cp1256::decode(lines.line[0]) == id
+                     : common::cp1256::decode(lines.line[0]) == id) {
             for (int i = 0; i < VerseRecord::kLineCount; ++i)
                 record.line(i) = common::cp1256::decode(lines.line[i]);
             return true;

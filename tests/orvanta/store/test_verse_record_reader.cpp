@@ -46,6 +46,7 @@ private slots:
     void missingFileDeliversNothing();
     void readOnlyFileIsRead();
     void verseIdsAreWholeTexts();
+    void verseIdsOutsideTheCodePage();
     void twoReadersScanIndependently();
     void realFileHas6236Records();
 };
@@ -176,6 +177,28 @@ void TestVerseRecordReader::verseIdsAreWholeTexts() {
     QVERIFY(reader.open(path));
     QVERIFY(reader.nextWithId(QStringLiteral("07"), r));
     QCOMPARE(r.AyahNo, QStringLiteral("7"));
+}
+
+// Ids are compared in the file's code page: a character it cannot carry
+// would be written as "?", yet an id holding one is no "?" in the file.
+void TestVerseRecordReader::verseIdsOutsideTheCodePage() {
+    QCOMPARE(common::cp1256::firstUnencodable(u"٧"), 0);
+    QTemporaryDir dir;
+    const QString path =
+        writeFile(dir, QStringLiteral("find"),
+                  recordLines("?", 1, 1) + recordLines("أ7", 1, 2) + recordLines("٧", 1, 3));
+    VerseRecordReader reader;
+    VerseRecord r;
+    QVERIFY(reader.open(path));
+    QVERIFY(!reader.nextWithId(QStringLiteral("٧"), r)); // written as "?"
+    QVERIFY(reader.open(path));
+    QVERIFY(reader.nextWithId(QStringLiteral("أ7"), r));
+    QCOMPARE(r.AyahNo, QStringLiteral("2"));
+    QVERIFY(reader.open(path));
+    QVERIFY(reader.nextWithId(QStringLiteral("?"), r));
+    QCOMPARE(r.AyahNo, QStringLiteral("1"));
+    QVERIFY(reader.nextWithId(QStringLiteral("?"), r)); // the third id as written
+    QCOMPARE(r.AyahNo, QStringLiteral("3"));
 }
 
 void TestVerseRecordReader::twoReadersScanIndependently() {
