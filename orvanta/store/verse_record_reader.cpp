@@ -13,10 +13,21 @@ namespace {
 // and handed on in place, so that a search decodes only what it looks at.
 constexpr qsizetype kChunkSize = 64 * 1024;
 
+// Lines this short are looked through byte by byte: most of a record's
+// lines are a number of a few digits or empty, where calling the library
+// costs more than the looking.
+constexpr qsizetype kShortLine = 16;
+
 // The first CR or LF in [from, to), or to. The verse file's lines end with
-// CR LF, so the LF is looked for first and the CR only before it, both at
-// the library's speed.
+// CR LF, so beyond the first few bytes the LF is looked for first and the CR
+// only before it, both at the library's speed.
 const char* findLineBreak(const char* from, const char* to) {
+    const char* const shortEnd = to - from > kShortLine ? from + kShortLine : to;
+    for (; from < shortEnd; ++from)
+        if (*from == '\n' || *from == '\r')
+            return from;
+    if (from == to)
+        return to;
     const void* lf = std::memchr(from, '\n', size_t(to - from));
     const char* limit = lf ? static_cast<const char*>(lf) : to;
     const void* cr = std::memchr(from, '\r', size_t(limit - from));

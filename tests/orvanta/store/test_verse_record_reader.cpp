@@ -41,6 +41,8 @@ private slots:
     void recordCounts();
     void fieldsAreDecodedInLineOrder();
     void crAloneEndsALine();
+    void lineEndsAfterAnyLength_data();
+    void lineEndsAfterAnyLength();
     void longLinesAreReadWhole_data();
     void longLinesAreReadWhole();
     void missingFileDeliversNothing();
@@ -108,6 +110,39 @@ void TestVerseRecordReader::crAloneEndsALine() {
     QCOMPARE(records[0].JuzNo, QStringLiteral("الله"));
     QCOMPARE(records[0].Tafsir1, QStringLiteral("1"));
     QCOMPARE(records[0].Tafsir2, QStringLiteral("تفسير"));
+}
+
+// Short lines are looked through otherwise than long ones: every kind of line
+// end, after lines about as long as where the one way gives way to the other.
+void TestVerseRecordReader::lineEndsAfterAnyLength_data() {
+    QTest::addColumn<int>("length"); // bytes of the verse text line
+    QTest::addColumn<QByteArray>("end");
+    for (const int length : {0, 1, 15, 16, 17, 40})
+        for (const char* end : {"\r\n", "\n", "\r"})
+            QTest::addRow("%d bytes, %s", length,
+                          end[1]           ? "CR LF"
+                          : end[0] == '\r' ? "CR alone"
+                                           : "LF alone")
+                << length << QByteArray(end);
+}
+
+void TestVerseRecordReader::lineEndsAfterAnyLength() {
+    QFETCH(int, length);
+    QFETCH(QByteArray, end);
+    QString text;
+    for (int i = 0; i < length; ++i)
+        text += QChar(0x0628 + i % 3);
+    QTemporaryDir dir;
+    // The lines after the verse end with CR LF: a CR alone must end the verse
+    // before the LF further on is seen.
+    const QByteArray bytes = common::cp1256::encode(QStringLiteral("7\r\n1\r\n1\r\n7\r\n") + text) +
+                             end + common::cp1256::encode(u"3\r\nتفسير أول\r\nتفسير ثان\r\n");
+    const auto records = readRecords(writeFile(dir, QStringLiteral("qor"), bytes));
+    QCOMPARE(records.size(), 1);
+    QCOMPARE(records[0].AyahText, text);
+    QCOMPARE(records[0].JuzNo, QStringLiteral("3"));
+    QCOMPARE(records[0].Tafsir1, QStringLiteral("تفسير أول"));
+    QCOMPARE(records[0].Tafsir2, QStringLiteral("تفسير ثان"));
 }
 
 void TestVerseRecordReader::longLinesAreReadWhole_data() {
