@@ -1,7 +1,9 @@
 #include "orvanta/search/result_entries.h"
 
 #include "common/cp1256.h"
+#include "common/rounding.h"
 #include "orvanta/store/surah_info.h"
+#include "orvanta/store/surah_table.h"
 #include "orvanta/store/verse_record_reader.h"
 
 namespace orvanta {
@@ -26,25 +28,33 @@ ResultEntries readResultEntries(const QString& resultsFile) {
     ResultEntries entries;
     VerseRecordReader reader;
     reader.open(resultsFile);
-    // A search's hits come in surah order, so a surah's facts are loaded
-    // once for each run of its hits, and only the lines the entries need are
-    // decoded; SurahInfo is left as the last hit's load leaves it.
+    // A search's hits come in surah order, so a surah is looked up once for
+    // each run of its hits, and only the lines the entries need are decoded.
+    // Each hit would load its surah's facts, yet only the name is shown: the
+    // facts are loaded once, for the last hit that names a surah, which
+    // leaves SurahInfo as loading them hit by hit would. A SurahNo that names
+    // no surah loads nothing, so its entries keep the name before it.
     VerseRecordLines lines;
-    QByteArray loadedSurahNo;
-    bool loaded = false;
+    QByteArray lookedUpSurahNo;
+    bool lookedUp = false;
+    QString surahName = SurahInfo().SurahName;
+    std::optional<qint16> lastSurah;
     while (reader.nextLines(lines)) {
         const QByteArrayView surahNo = lines.line[1];
-        if (!loaded || surahNo != loadedSurahNo) {
-            VerseRecord surahOnly;
-            surahOnly.SurahNo = common::cp1256::decode(surahNo);
-            LoadSurahInfo(surahOnly);
-            loadedSurahNo = surahNo.toByteArray();
-            loaded = true;
+        if (!lookedUp || surahNo != lookedUpSurahNo) {
+            const std::optional<qint16> number = common::toInt16(common::cp1256::decode(surahNo));
+            if (const SurahRow* row = number ? surahRow(*number) : nullptr) {
+                surahName = QString::fromUtf16(row->name);
+                lastSurah = number;
+            }
+            lookedUpSurahNo = surahNo.toByteArray();
+            lookedUp = true;
         }
-        entries.texts.append(
-            entryText(SurahInfo().SurahName, common::cp1256::decode(lines.line[3])));
+        entries.texts.append(entryText(surahName, common::cp1256::decode(lines.line[3])));
         entries.verseIds.append(common::cp1256::decode(lines.line[0]));
     }
+    if (lastSurah)
+        LoadSurahInfo(*lastSurah);
     return entries;
 }
 

@@ -1,6 +1,8 @@
+#include "orvanta/search/result_entries.h"
 #include "orvanta/search/search_state.h"
 #include "orvanta/search/search_surface.h"
 #include "orvanta/search/word_search.h"
+#include "orvanta/store/surah_info.h"
 #include "search_fixture.h"
 #include "tests/orvanta/fresh_run.h"
 
@@ -79,6 +81,8 @@ private slots:
     void resultsLocationNotWritable();
     void failedWriteNeverReadBack();
     void verseFileMissing();
+    void readBackOfSurahNumbers_data();
+    void readBackOfSurahNumbers();
 
 private:
     QTemporaryDir dir_;
@@ -300,4 +304,57 @@ void TestWordSearch::verseFileMissing() {
 }
 
 QTEST_APPLESS_MAIN(TestWordSearch)
+// The read-back names each entry's surah as loading that hit's surah facts
+// would: a SurahNo read as a whole number ("22.5" is 22), one that names no
+// surah keeping the name before it; SurahInfo ends as the last hit that
+// names a surah leaves it.
+void TestWordSearch::readBackOfSurahNumbers_data() {
+    QTest::addColumn<QStringList>("surahNos");
+    QTest::addColumn<int>("loadedBefore"); // 0: nothing loaded
+    QTest::addColumn<QList<int>>("named"); // the surah each entry names
+    QTest::addColumn<int>("loadedAfter");
+    QTest::newRow("runs of surahs")
+        << QStringList{"2", "2", "3", "114"} << 0 << QList<int>{2, 2, 3, 114} << 114;
+    QTest::newRow("numbers naming no surah")
+        << QStringList{"2", "abc", "22.5", "999", "0"} << 0 << QList<int>{2, 2, 22, 22, 22} << 22;
+    QTest::newRow("no surah before the first that names one")
+        << QStringList{"x", "5"} << 1 << QList<int>{1, 5} << 5;
+    QTest::newRow("none names a surah") << QStringList{"x", "115"} << 7 << QList<int>{7, 7} << 7;
+}
+
+void TestWordSearch::readBackOfSurahNumbers() {
+    QFETCH(QStringList, surahNos);
+    QFETCH(int, loadedBefore);
+    QFETCH(QList<int>, named);
+    QFETCH(int, loadedAfter);
+    QList<VerseRecord> records;
+    for (qsizetype i = 0; i < surahNos.size(); ++i) {
+        VerseRecord r;
+        r.VerseId = QString::number(100 + i);
+        r.SurahNo = surahNos[i];
+        r.AyahNo = QString::number(i + 1);
+        records << r;
+    }
+    QFile file(results_);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(recordBytes(records));
+    file.close();
+    if (loadedBefore > 0)
+        LoadSurahInfo(qint16(loadedBefore));
+
+    const ResultEntries entries = readResultEntries(results_);
+    QCOMPARE(entries.texts.size(), named.size());
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        const QString name = QString::fromUtf16(surahRow(named[i])->name);
+        QCOMPARE(entries.texts[i], name + QStringLiteral(" :آية ") + QString::number(i + 1));
+        QCOMPARE(entries.verseIds[i], records[i].VerseId);
+    }
+    SurahInfoTexts expected;
+    expected.load(loadedAfter);
+    QCOMPARE(SurahInfo().SurahName, expected.SurahName);
+    QCOMPARE(SurahInfo().VerseCountText, expected.VerseCountText);
+    QCOMPARE(SurahInfo().RevelationOrderText, expected.RevelationOrderText);
+    QCOMPARE(SurahInfo().RevelationPlace, expected.RevelationPlace);
+}
+
 #include "test_word_search.moc"
