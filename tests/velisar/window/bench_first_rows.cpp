@@ -23,6 +23,8 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <functional>
+#include <optional>
 
 using namespace velisar;
 
@@ -85,27 +87,20 @@ bool waitForRows(const SearchMoments& moments, const QElapsedTimer& clock) {
     return true;
 }
 
-bool fromEnter(int runs) {
-    FinderFixture finder;
-    if (!finder.load()) {
-        std::fprintf(stderr, "bench: the finder window did not load\n");
-        return false;
-    }
+// Times each word: `prepare` readies the window for it off the clock, and
+// the clock runs from `trigger` to the first rows painted.
+bool timeWords(FinderFixture& finder, int runs, const std::function<void(const QString&)>& prepare,
+               const std::function<void()>& trigger) {
     auto* list = finder.control<QListWidget>(QStringLiteral("QRsult"));
-    auto* text = finder.control<QLineEdit>(QStringLiteral("Text1"));
     QElapsedTimer clock;
     SearchMoments moments(finder, clock);
-    std::printf("From Enter in the text box, median of %d runs:\n", runs);
     for (const QString& word : kWords) {
         Figures figures;
         for (int run = 0; run < runs; ++run) {
-            text->setFocus();
-            text->selectAll();
-            QTest::keyClick(text, Qt::Key_Delete);
-            typeText(text, word);
+            prepare(word);
             moments.reset();
             clock.start();
-            QTest::keyClick(text, Qt::Key_Return);
+            trigger();
             if (!waitForRows(moments, clock)) {
                 std::fprintf(stderr, "bench: no rows painted for %s\n", qPrintable(word));
                 return false;
@@ -117,6 +112,25 @@ bool fromEnter(int runs) {
         report(word, figures);
     }
     return true;
+}
+
+bool fromEnter(int runs) {
+    FinderFixture finder;
+    if (!finder.load()) {
+        std::fprintf(stderr, "bench: the finder window did not load\n");
+        return false;
+    }
+    auto* text = finder.control<QLineEdit>(QStringLiteral("Text1"));
+    std::printf("From Enter in the text box, median of %d runs:\n", runs);
+    return timeWords(
+        finder, runs,
+        [text](const QString& word) {
+            text->setFocus();
+            text->selectAll();
+            QTest::keyClick(text, Qt::Key_Delete);
+            typeText(text, word);
+        },
+        [text] { QTest::keyClick(text, Qt::Key_Return); });
 }
 
 bool fromWakeUp(int runs) {
@@ -131,30 +145,21 @@ bool fromWakeUp(int runs) {
         std::fprintf(stderr, "bench: the finder window did not load\n");
         return false;
     }
-    auto* list = finder.control<QListWidget>(QStringLiteral("QRsult"));
-    QElapsedTimer clock;
-    SearchMoments moments(finder, clock);
     std::printf("From a wake-up with the word selected in Writer, median of %d runs:\n", runs);
-    for (const QString& word : kWords) {
-        Figures figures;
-        for (int run = 0; run < runs; ++run) {
+    std::optional<WriterTestDocument> document;
+    const bool timed = timeWords(
+        finder, runs,
+        [&](const QString& word) {
+            document.reset(); // the last run's
             finder.window.Cancel_Cmd_Click();
-            WriterTestDocument document(writer.pipeName());
-            document.build({QStringLiteral("قال تعالى: ") + word + QStringLiteral(" ثم")});
-            document.select(word);
-            moments.reset();
-            clock.start();
-            finder.window.setWindowState(Qt::WindowNoState);
-            if (!waitForRows(moments, clock)) {
-                std::fprintf(stderr, "bench: no rows painted for %s\n", qPrintable(word));
-                return false;
-            }
-            figures.ended << moments.ended;
-            figures.painted << moments.painted;
-            figures.rows = list->count();
-        }
-        report(word, figures);
-    }
+            document.emplace(writer.pipeName());
+            document->build({QStringLiteral("قال تعالى: ") + word + QStringLiteral(" ثم")});
+            document->select(word);
+        },
+        [&finder] { finder.window.setWindowState(Qt::WindowNoState); });
+    document.reset();
+    if (!timed)
+        return false;
     finder.window.Cancel_Cmd_Click();
     writer.stop();
     return true;
