@@ -85,16 +85,25 @@ QImage banner(double scale) {
     return image;
 }
 
+namespace {
+
+// The ends of the panels and bars darken towards the outside.
+QLinearGradient tealAcross(double width) {
+    QLinearGradient teal(0, 0, width, 0);
+    teal.setColorAt(0, kTeal);
+    teal.setColorAt(1, kDarkTeal);
+    return teal;
+}
+
+} // namespace
+
 // The left end is this picture mirrored.
 QImage panelEndRight(double scale) {
     QImage image = newImage(25, 79, scale);
     QPainter p;
     beginDrawing(p, image, scale);
-    QLinearGradient teal(0, 0, 25, 0);
-    teal.setColorAt(0, kTeal);
-    teal.setColorAt(1, kDarkTeal);
     p.setPen(Qt::NoPen);
-    p.setBrush(teal);
+    p.setBrush(tealAcross(25));
     p.drawRect(QRectF(0, 0, 25, 79));
     p.setBrush(withAlpha(kGold, 150));
     p.drawRect(QRectF(0, 0, 2, 79));
@@ -116,11 +125,8 @@ QImage barEndRight(double scale) {
     QImage image = newImage(25, 47, scale);
     QPainter p;
     beginDrawing(p, image, scale);
-    QLinearGradient teal(0, 0, 25, 0);
-    teal.setColorAt(0, kTeal);
-    teal.setColorAt(1, kDarkTeal);
     p.setPen(Qt::NoPen);
-    p.setBrush(teal);
+    p.setBrush(tealAcross(25));
     p.drawRoundedRect(QRectF(-10, 0, 35, 47), 7, 7);
     p.setBrush(kDeepGold);
     p.drawRect(QRectF(2, 0, 1.5, 47));
