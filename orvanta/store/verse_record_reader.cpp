@@ -134,8 +134,7 @@ bool VerseRecordReader::nextWithId(const QString& id, VerseRecord& record) {
     const QByteArray encodedId = common::cp1256::encode(id, &lossless);
     VerseRecordLines lines;
     while (nextLines(lines)) {
-        if (lossless ? lines.line[0] == encodedId && common::cp1256::decode(lines.line[0]) == id
-                     : common::cp1256::decode(lines.line[0]) == id) {
+        if (lossless ? lines.line[0] == encodedId : common::cp1256::decode(lines.line[0]) == id) {
             for (int i = 0; i < VerseRecord::kLineCount; ++i)
                 record.line(i) = common::cp1256::decode(lines.line[i]);
             return true;
