@@ -2,6 +2,8 @@
 
 #include <QString>
 #include <algorithm>
+#include <charconv>
+#include <iterator>
 
 namespace velisar {
 
@@ -53,20 +55,10 @@ qsizetype indexOfKey(QStringView text, QStringView key, qsizetype from) {
 }
 
 int writeDecimal(qint64 n, char16_t* out) {
-    int size = 0;
-    if (n < 0)
-        out[size++] = u'-';
-    // Unsigned, so that the lowest number has a magnitude too.
-    quint64 magnitude = n < 0 ? 0u - quint64(n) : quint64(n);
-    char16_t digits[20];
-    int count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + magnitude % 10);
-        magnitude /= 10;
-    } while (magnitude != 0);
-    while (count > 0)
-        out[size++] = digits[--count];
-    return size;
+    char digits[20];
+    const char* const end = std::to_chars(std::begin(digits), std::end(digits), n).ptr;
+    std::copy(static_cast<const char*>(digits), end, out);
+    return int(end - digits);
 }
 
 VerseKeyText::VerseKeyText(int verse, int surah) {
