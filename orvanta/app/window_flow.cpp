@@ -3,6 +3,7 @@
 #include "orvanta/app/sound_effect_player.h"
 #include "orvanta/browser/back_to_results.h"
 #include "orvanta/browser/browser_window.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/shell/about_box.h"
 #include "orvanta/shell/help_command.h"
@@ -15,7 +16,6 @@
 #include <QAction>
 #include <QGuiApplication>
 #include <QLabel>
-#include <QListWidget>
 #include <QPushButton>
 #include <QTimer>
 

@@ -1,6 +1,7 @@
 #include "orvanta/search/copy_commands.h"
 
 #include "orvanta/search/copy_texts.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/shell/message_box.h"
 #include "orvanta/shell/switch_keyboard.h"
@@ -10,7 +11,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QListWidget>
 
 namespace orvanta {
 
@@ -69,8 +69,8 @@ void CopyCommands::copyMarked(bool withTafsir) {
     const ResultsControls& c = window_->controls();
     QStringList markedIds;
     for (int i = 0; i < c.List2->count(); ++i) {
-        if (c.List2->item(i)->checkState() == Qt::Checked)
-            markedIds.append(c.List2->item(i)->text());
+        if (c.List2->checkState(i) == Qt::Checked)
+            markedIds.append(c.List2->text(i));
     }
     const VisibleTafsir visible{!c.Text2[0]->isHidden(), !c.Text2[1]->isHidden()};
     const MarkedVersesCopy copy =

@@ -44,9 +44,9 @@ void DialogSearchSurface::clearLists() {
         results_->clearResultLists();
 }
 
-void DialogSearchSurface::addHits(const QStringList& texts, const QStringList& verseIds) {
+void DialogSearchSurface::addHits(const ResultEntries& entries) {
     if (results_)
-        results_->addResults(texts, verseIds);
+        results_->addResults(entries);
 }
 
 void DialogSearchSurface::showFirstHit() {

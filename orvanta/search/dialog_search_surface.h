@@ -22,7 +22,7 @@ public:
     void showStatus(const QString& text) override;
     void showHitCount(int hitCount) override;
     void clearLists() override;
-    void addHits(const QStringList& texts, const QStringList& verseIds) override;
+    void addHits(const ResultEntries& entries) override;
     void showFirstHit() override;
     void restoreDialog() override;
     void reportNotSaved(const QString& text) override;

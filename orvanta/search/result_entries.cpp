@@ -10,14 +10,69 @@ namespace orvanta {
 
 namespace {
 
+const QString kBetween = QStringLiteral(" :آية ");
+
 QString entryText(const QString& surahName, QStringView ayahNo) {
-    static const QString between = QStringLiteral(" :آية ");
     QString text;
-    text.reserve(surahName.size() + between.size() + ayahNo.size());
-    return text.append(surahName).append(between).append(ayahNo);
+    text.reserve(surahName.size() + kBetween.size() + ayahNo.size());
+    return text.append(surahName).append(kBetween).append(ayahNo);
 }
 
 } // namespace
+
+QString ResultEntries::text(qsizetype n) const {
+    const Entry& e = entries_.at(size_t(n));
+    return entryText(
+        surahNames_.at(e.surahName),
+        common::cp1256::decode(QByteArrayView(bytes_).sliced(e.ayahNoAt, e.ayahNoSize)));
+}
+
+QString ResultEntries::verseId(qsizetype n) const {
+    const Entry& e = entries_.at(size_t(n));
+    return common::cp1256::decode(
+        QByteArrayView(bytes_).sliced(e.ayahNoAt + e.ayahNoSize, e.verseIdSize));
+}
+
+QStringList ResultEntries::texts() const {
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype n = 0; n < size(); ++n)
+        all.append(text(n));
+    return all;
+}
+
+QStringList ResultEntries::verseIds() const {
+    QStringList all;
+    all.reserve(size());
+    for (qsizetype n = 0; n < size(); ++n)
+        all.append(verseId(n));
+    return all;
+}
+
+void ResultEntries::append(const QString& surahName, QByteArrayView ayahNo,
+                           QByteArrayView verseId) {
+    // Hits come in runs of one surah: a run shares its name.
+    if (surahNames_.isEmpty() || surahNames_.constLast() != surahName)
+        surahNames_.append(surahName);
+    entries_.push_back({surahNames_.size() - 1, bytes_.size(), ayahNo.size(), verseId.size()});
+    bytes_.append(ayahNo).append(verseId);
+}
+
+void ResultEntries::append(const ResultEntries& more) {
+    if (isEmpty()) {
+        *this = more;
+        return;
+    }
+    const qsizetype names = surahNames_.size();
+    const qsizetype bytes = bytes_.size();
+    surahNames_.append(more.surahNames_);
+    bytes_.append(more.bytes_);
+    for (Entry e : more.entries_) {
+        e.surahName += names;
+        e.ayahNoAt += bytes;
+        entries_.push_back(e);
+    }
+}
 
 QString resultEntryText(const VerseRecord& record) {
     LoadSurahInfo(record);
@@ -29,11 +84,11 @@ ResultEntries readResultEntries(const QString& resultsFile) {
     VerseRecordReader reader;
     reader.open(resultsFile);
     // A search's hits come in surah order, so a surah is looked up once for
-    // each run of its hits, and only the lines the entries need are decoded.
-    // Each hit would load its surah's facts, yet only the name is shown: the
-    // facts are loaded once, for the last hit that names a surah, which
-    // leaves SurahInfo as loading them hit by hit would. A SurahNo that names
-    // no surah loads nothing, so its entries keep the name before it.
+    // each run of its hits. Each hit would load its surah's facts, yet only
+    // the name is shown: the facts are loaded once, for the last hit that
+    // names a surah, which leaves SurahInfo as loading them hit by hit would.
+    // A SurahNo that names no surah loads nothing, so its entries keep the
+    // name before it.
     VerseRecordLines lines;
     QByteArray lookedUpSurahNo;
     bool lookedUp = false;
@@ -50,8 +105,7 @@ ResultEntries readResultEntries(const QString& resultsFile) {
             lookedUpSurahNo = surahNo.toByteArray();
             lookedUp = true;
         }
-        entries.texts.append(entryText(surahName, common::cp1256::decode(lines.line[3])));
-        entries.verseIds.append(common::cp1256::decode(lines.line[0]));
+        entries.append(surahName, lines.line[3], lines.line[0]);
     }
     if (lastSurah)
         LoadSurahInfo(*lastSurah);

@@ -2,18 +2,45 @@
 
 #include "orvanta/store/verse_record.h"
 
+#include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 // The two result lists of the results window as the results file gives
 // them: entry n of each describes record n of the file.
 
 namespace orvanta {
 
-struct ResultEntries {
-    QStringList texts;    // List1: the surah name, " :آية ", the verse number
-    QStringList verseIds; // List2: the VerseId of each hit
+// A search's entries, kept as the file's bytes and made into text only when
+// a list asks for one: a list shows a screenful of thousands.
+class ResultEntries {
+public:
+    qsizetype size() const { return qsizetype(entries_.size()); }
+    bool isEmpty() const { return entries_.empty(); }
+    // List1's entry: the surah name, " :آية ", the verse number.
+    QString text(qsizetype n) const;
+    // List2's entry: the hit's VerseId.
+    QString verseId(qsizetype n) const;
+    QStringList texts() const;
+    QStringList verseIds() const;
+
+    // Adds an entry; the numbers are in the verse file's code page.
+    void append(const QString& surahName, QByteArrayView ayahNo, QByteArrayView verseId);
+    void append(const ResultEntries& more);
+
+private:
+    struct Entry {
+        qsizetype surahName; // in surahNames_
+        qsizetype ayahNoAt;  // in bytes_; the VerseId follows it
+        qsizetype ayahNoSize;
+        qsizetype verseIdSize;
+    };
+    QStringList surahNames_;
+    QByteArray bytes_;
+    std::vector<Entry> entries_;
 };
 
 // The visible list's entry for a hit. Looks up the record's surah with

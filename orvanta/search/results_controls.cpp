@@ -1,6 +1,8 @@
 #include "orvanta/search/results_controls.h"
 
 #include "common/twips_geometry.h"
+#include "orvanta/search/hit_list.h"
+#include "orvanta/search/hits_model.h"
 #include "orvanta/search/result_list_style.h"
 #include "orvanta/search/tafsir_title.h"
 #include "orvanta/shell/control_style.h"
@@ -10,7 +12,6 @@
 #include "orvanta/shell/text_box.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 namespace orvanta {
 
@@ -90,12 +91,12 @@ ResultsControls createResultsControls(QWidget* area) {
     createTafsirPanel(area, c);
     createFactBar(area, c);
 
-    c.List1 = place(new QListWidget(area), "List1", {6235, 0, 2295, 6129});
+    c.hits = new HitsModel(area);
+    c.List1 = place(new HitList(c.hits, area), "List1", {6235, 0, 2295, 6129});
     c.List1->setLayoutDirection(Qt::RightToLeft);
     c.List1->setAccessibleName(QStringLiteral("نتائج البحث"));
     c.List1->setFont(controlFont(kFactFont, 11.25, true));
     setControlColours(c.List1, kListBack, kListInk);
-    c.List1->setSelectionMode(QAbstractItemView::SingleSelection);
     c.List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // Every entry is one line: the list need not measure thousands of them.
     c.List1->setUniformItemSizes(true);
@@ -106,7 +107,7 @@ ResultsControls createResultsControls(QWidget* area) {
     QWidget* const order[] = {c.List1, c.Text1, c.Pic[0], c.Pic[1], c.Text2[0], c.Text2[1]};
     for (size_t i = 1; i < std::size(order); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
-    c.List2 = place(new QListWidget(area), "List2", {0, 0, 0, 0});
+    c.List2 = place(new HitList(new HitVerseIds(c.hits), area), "List2", {0, 0, 0, 0});
     c.List2->hide();
 
     c.Picture1 = place(new QLabel(area), "Picture1", {0, 0, 750, 750});

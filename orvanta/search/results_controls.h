@@ -1,19 +1,21 @@
 #pragma once
 
 class QLabel;
-class QListWidget;
 class QWidget;
 
 namespace orvanta {
 
+class HitList;
+class HitsModel;
 class PictureBox;
 class TextBox;
 
 // The controls of the results window, each named as the window's design
 // names it ("List1", "Text2(1)", "lab(3)").
 struct ResultsControls {
-    QListWidget* List1 = nullptr;    // one entry per hit, with a check box to mark it
-    QListWidget* List2 = nullptr;    // hidden: the hits' VerseIds and marks
+    HitsModel* hits = nullptr;       // what the two lists show
+    HitList* List1 = nullptr;        // one entry per hit, with a check box to mark it
+    HitList* List2 = nullptr;        // hidden: the hits' VerseIds and marks
     TextBox* Text1 = nullptr;        // the shown verse
     PictureBox* Picture10 = nullptr; // the tafsir panel
     TextBox* Text2[2] = {};          // its panes

@@ -1,13 +1,13 @@
 #include "orvanta/search/results_layout.h"
 
 #include "common/twips_geometry.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/tafsir_title.h"
 #include "orvanta/shell/picture_box.h"
 #include "orvanta/shell/text_box.h"
 #include "orvanta/shell/tile_picture.h"
 
 #include <QLabel>
-#include <QListWidget>
 
 namespace orvanta {
 

@@ -3,6 +3,8 @@
 #include "common/twips_geometry.h"
 #include "orvanta/search/copy_commands.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
+#include "orvanta/search/hits_model.h"
 #include "orvanta/search/matching_walk.h"
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_layout.h"
@@ -30,7 +32,6 @@
 #include <QEvent>
 #include <QLabel>
 #include <QLayout>
-#include <QListWidget>
 #include <QMenuBar>
 #include <QSignalBlocker>
 
@@ -52,21 +53,6 @@ bool isUserInput(QEvent::Type type) {
         return true;
     default:
         return false;
-    }
-}
-
-// Appends the entries, each with an unmarked check box. A search adds
-// thousands at once: the rows go in as one insertion, and their check boxes
-// are set before the view has laid them out or painted them, so it is not
-// told of each one; it reads them when it first lays out the new rows.
-void addMarkableItems(QListWidget* list, const QStringList& texts) {
-    const int first = list->count();
-    list->addItems(texts);
-    const QSignalBlocker quiet(list->model());
-    for (int row = first; row < list->count(); ++row) {
-        QListWidgetItem* item = list->item(row);
-        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
-        item->setCheckState(Qt::Unchecked);
     }
 }
 
@@ -100,14 +86,9 @@ ResultsWindow::ResultsWindow(QWidget* parent) : QMainWindow(parent) {
     connectCommand(menu_.tnsek, [this] { showFontDialog(); });
     connect(new ActivationWatcher(this), &ActivationWatcher::activated, this,
             &ResultsWindow::Form_Activate);
-    connect(c_.List1, &QListWidget::currentRowChanged, this, [this](int row) {
+    connect(c_.List1, &HitList::currentRowChanged, this, [this](int row) {
         if (row >= 0)
             ShowFoundVerse();
-    });
-    // A mark set or cleared reaches the hidden list at once.
-    connect(c_.List1, &QListWidget::itemChanged, this, [this](QListWidgetItem* item) {
-        if (QListWidgetItem* twin = c_.List2->item(c_.List1->row(item)))
-            twin->setCheckState(item->checkState());
     });
     for (int i = 0; i < 2; ++i)
         connect(c_.Pic[i], &PictureBox::clicked, this, [this, i] { Pic_Click(i); });
@@ -166,8 +147,7 @@ void ResultsWindow::ShowFoundVerse() {
     c_.Label1->setText(visibleTafsirName(c_.Text2));
     fitTafsirTitle(c_);
     c_.List2->setCurrentRow(c_.List1->currentRow());
-    const QListWidgetItem* current = c_.List2->currentItem();
-    showResult(current ? current->text() : QString());
+    showResult(c_.List2->text(c_.List2->currentRow()));
     selectSearchWord();
 }
 
@@ -193,8 +173,7 @@ void ResultsWindow::selectSearchWord() {
     QString h = SearchWord;
     if (DiacriticsMode != 1) {
         h = matchingWalk(t, SearchWord);
-        const QListWidgetItem* current = c_.List1->currentItem();
-        c_.Label2->setText(QStringLiteral("  ") + (current ? current->text() : QString()));
+        c_.Label2->setText(QStringLiteral("  ") + c_.List1->text(c_.List1->currentRow()));
     }
     if (const std::optional<TextSpan> span = selectionSpan(t, h))
         c_.Text1->select(span->start, span->length);
@@ -208,14 +187,12 @@ void ResultsWindow::Pic_Click(int index) {
 
 void ResultsWindow::clearResultLists() {
     const QSignalBlocker block(c_.List1);
-    c_.List1->clear();
-    c_.List2->clear();
+    c_.hits->clear();
 }
 
-void ResultsWindow::addResults(const QStringList& texts, const QStringList& verseIds) {
+void ResultsWindow::addResults(const ResultEntries& entries) {
     const QSignalBlocker block(c_.List1);
-    addMarkableItems(c_.List1, texts);
-    addMarkableItems(c_.List2, verseIds);
+    c_.hits->append(entries);
 }
 
 void ResultsWindow::showFirstResult() {

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_controls.h"
 #include "orvanta/search/results_menu.h"
 
 #include <QMainWindow>
 #include <QPointer>
-#include <QStringList>
 #include <functional>
 
 namespace orvanta {
@@ -35,14 +35,14 @@ public:
 
     // Shows the current entry of List1: its verse with the searched word
     // selected, both tafsirs and the surah's facts, read from the results
-    // file. The marks of List1 are copied to List2 first.
+    // file. List2 shares List1's marks.
     void ShowFoundVerse();
     // Empties the verse, the tafsirs, Label2 and the surah facts.
     void ClearVerseView();
 
     // The result lists as the search fills them.
     void clearResultLists();
-    void addResults(const QStringList& texts, const QStringList& verseIds);
+    void addResults(const ResultEntries& entries);
     // Makes the first entry the current one and shows it.
     void showFirstResult();
 

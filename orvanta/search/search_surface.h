@@ -1,7 +1,8 @@
 #pragma once
 
+#include "orvanta/search/result_entries.h"
+
 #include <QString>
-#include <QStringList>
 
 // What a word search drives while it runs: the search dialog's status line,
 // progress bar and close button, and the results window's lists and verse
@@ -37,7 +38,7 @@ public:
 
     // Entries appended to the visible list and, entry for entry, the
     // VerseIds to the hidden one.
-    virtual void addHits(const QStringList& texts, const QStringList& verseIds) = 0;
+    virtual void addHits(const ResultEntries& entries) = 0;
 
     // The first entry made the current one and its verse shown.
     virtual void showFirstHit() = 0;

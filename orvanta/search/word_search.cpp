@@ -112,12 +112,12 @@ SearchOutcome runWordSearch(const SearchRequest& request, SearchSurface& surface
     }
 
     const ResultEntries entries = readResultEntries(resultsFile);
-    surface.addHits(entries.texts, entries.verseIds);
-    if (!entries.texts.isEmpty())
+    surface.addHits(entries);
+    if (!entries.isEmpty())
         surface.showFirstHit();
-    surface.showStatus(searchResultsText(static_cast<int>(entries.texts.size())));
+    surface.showStatus(searchResultsText(static_cast<int>(entries.size())));
     surface.restoreDialog();
-    return {SearchEnd::Done, static_cast<int>(entries.texts.size())};
+    return {SearchEnd::Done, static_cast<int>(entries.size())};
 }
 
 } // namespace orvanta

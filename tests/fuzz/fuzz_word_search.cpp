@@ -44,9 +44,9 @@ public:
         texts.clear();
         ids.clear();
     }
-    void addHits(const QStringList& t, const QStringList& i) override {
-        texts << t;
-        ids << i;
+    void addHits(const ResultEntries& entries) override {
+        texts << entries.texts();
+        ids << entries.verseIds();
     }
     void showFirstHit() override {}
     void restoreDialog() override {}

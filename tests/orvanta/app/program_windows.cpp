@@ -4,6 +4,7 @@
 #include "orvanta/browser/browser_window.h"
 #include "orvanta/search/find_controls.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/results_controls.h"
 #include "orvanta/search/results_menu.h"
 #include "orvanta/search/results_window.h"

@@ -2,6 +2,7 @@
 #include "orvanta/browser/back_to_results.h"
 #include "orvanta/browser/browser_window.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/shell/about_box.h"
 #include "orvanta/shell/font_dialog.h"
@@ -45,6 +46,13 @@ using namespace orvanta;
 namespace {
 
 const QStringList kMainWindows = {"Form1", "Form2", "Form3", "frmFind", "hola"};
+
+// One hit, as a search would list it: "الفاتحة :آية 1".
+ResultEntries oneEntry() {
+    ResultEntries entries;
+    entries.append(QStringLiteral("الفاتحة"), "1", "1");
+    return entries;
+}
 
 } // namespace
 
@@ -161,7 +169,7 @@ void TestWindowFlow::step(const QString& name) {
     else if (name == "close Form3")
         form3()->close();
     else if (name == "results")
-        form1()->addResults({QStringLiteral("الفاتحة :آية 1")}, {QStringLiteral("1")});
+        form1()->addResults(oneEntry());
     else if (name == "en enabled")
         form1()->menu().en->setEnabled(true);
     else

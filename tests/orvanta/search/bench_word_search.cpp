@@ -9,6 +9,7 @@
 
 #include "common/cp1256.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/harakat.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/search/search_surface.h"
@@ -25,7 +26,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QRandomGenerator>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -55,7 +55,7 @@ public:
     void showStatus(const QString&) override {}
     void showHitCount(int) override {}
     void clearLists() override {}
-    void addHits(const QStringList& texts, const QStringList&) override { hits = texts.size(); }
+    void addHits(const ResultEntries& entries) override { hits = int(entries.size()); }
     void showFirstHit() override {}
     void restoreDialog() override {}
     void reportNotSaved(const QString&) override {}

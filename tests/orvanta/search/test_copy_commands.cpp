@@ -1,5 +1,6 @@
 #include "orvanta/search/copy_commands.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_file_writer.h"
 #include "orvanta/search/results_window.h"
@@ -22,7 +23,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QStandardPaths>
 #include <QTest>
 #include <QTimer>
@@ -128,13 +128,13 @@ void TestCopyCommands::fill() {
         writer.append(v);
     QVERIFY(writer.commit());
     const ResultEntries entries = readResultEntries(resultsFilePath());
-    window_->addResults(entries.texts, entries.verseIds);
+    window_->addResults(entries);
     window_->showFirstResult();
 }
 
 void TestCopyCommands::mark(std::initializer_list<int> rows) {
     for (int row : rows)
-        c_->List1->item(row)->setCheckState(Qt::Checked);
+        c_->List1->setCheckState(row, Qt::Checked);
 }
 
 void TestCopyCommands::checkSeen(const QString& title, const QString& text) {
@@ -346,7 +346,7 @@ void TestCopyCommands::ignoredWhileASearchRuns() {
     // Once it has ended, the commands work on its hits.
     QVERIFY(!wordSearchRunning());
     QVERIFY(c_->List1->count() > 1);
-    c_->List1->item(1)->setCheckState(Qt::Checked);
+    c_->List1->setCheckState(1, Qt::Checked);
     window_->menu().cop_2->trigger();
     QCOMPARE(boxes_->seen().size(), 1);
     const VerseRecord h = expectedHits(SearchRequest{QStringLiteral("يوسف")}).at(1);

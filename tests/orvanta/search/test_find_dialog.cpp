@@ -1,5 +1,6 @@
 #include "common/twips_geometry.h"
 #include "orvanta/search/find_dialog.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/matching_walk.h"
 #include "orvanta/search/results_window.h"
 #include "orvanta/search/search_progress_box.h"
@@ -28,7 +29,6 @@
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QPointer>
 #include <QRadioButton>
 #include <QStandardPaths>
@@ -165,8 +165,8 @@ void TestFindDialog::checkResults(const QList<VerseRecord>& expected) {
     QCOMPARE(r.List1->count(), expected.size());
     QCOMPARE(r.List2->count(), expected.size());
     for (int i = 0; i < expected.size(); ++i) {
-        QCOMPARE(r.List1->item(i)->text(), entryText(expected[i]));
-        QCOMPARE(r.List2->item(i)->text(), expected[i].VerseId);
+        QCOMPARE(r.List1->text(i), entryText(expected[i]));
+        QCOMPARE(r.List2->text(i), expected[i].VerseId);
     }
     QCOMPARE(c_->Label4->text(), searchResultsText(expected.size()));
     QVERIFY(c_->Picture2_0->isEnabled());
@@ -567,7 +567,7 @@ void TestFindDialog::duringASearch() {
         ++firings;
         if (firings == 1) {
             // Before the lists are emptied: a click on an entry is dropped.
-            const QRect entry = r.List1->visualItemRect(r.List1->item(3));
+            const QRect entry = r.List1->visualRect(r.List1->rowIndex(3));
             QTest::mouseClick(r.List1->viewport(), Qt::LeftButton, {}, entry.center());
             QCOMPARE(r.List1->currentRow(), 0);
             QCOMPARE(r.Text1->text(), shown);

@@ -1,4 +1,5 @@
 #include "common/twips_geometry.h"
+#include "orvanta/search/hit_list.h"
 #include "orvanta/search/result_entries.h"
 #include "orvanta/search/results_file_writer.h"
 #include "orvanta/search/results_window.h"
@@ -15,11 +16,11 @@
 #include "tests/orvanta/font_file.h"
 #include "tests/orvanta/fresh_run.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
 #include <QFontMetricsF>
 #include <QLabel>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QStandardPaths>
@@ -77,6 +78,7 @@ private slots:
     void tafsirTitleFitsBesideTheTabs_data();
     void tafsirTitleFitsBesideTheTabs();
     void marksReachTheHiddenList();
+    void screenReaderReadsTheEntries();
     void resultsFileVanished();
     void exitItemDisabledOnActivation();
     void closingEndsTheProgram_data();
@@ -112,7 +114,7 @@ void TestResultsWindow::cleanup() {
 void TestResultsWindow::fill(const QList<VerseRecord>& hits) {
     writeResults(hits);
     const ResultEntries entries = readResultEntries(resultsFilePath());
-    window_->addResults(entries.texts, entries.verseIds);
+    window_->addResults(entries);
 }
 
 void TestResultsWindow::controls() {
@@ -349,8 +351,7 @@ void TestResultsWindow::showFoundVerse() {
     if (!selected.isEmpty())
         QCOMPARE(c_->Text1->textCursor().selectionStart(),
                  c_->Text1->text().indexOf(selected.left(selected.size() - 1)));
-    QCOMPARE(c_->Label2->text(),
-             label2 ? QStringLiteral("  ") + c_->List1->item(row)->text() : QString());
+    QCOMPARE(c_->Label2->text(), label2 ? QStringLiteral("  ") + c_->List1->text(row) : QString());
     QCOMPARE(c_->List2->currentRow(), row);
     QCOMPARE(c_->Label1->text(), QStringLiteral("تفسير الجلالين"));
     QCOMPARE(QApplication::focusWidget(), c_->Text1);
@@ -374,8 +375,8 @@ void TestResultsWindow::clickAndKeysShowTheEntry() {
     const QList<VerseRecord> hits = fixtureHits();
     fill(hits);
     QVERIFY(showActive(*window_));
-    QListWidget* list = c_->List1;
-    const QRect third = list->visualItemRect(list->item(2));
+    HitList* list = c_->List1;
+    const QRect third = list->visualRect(list->rowIndex(2));
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     QCOMPARE(list->currentRow(), 2);
     QVERIFY(c_->Text1->text().contains(hits[2].AyahText));
@@ -454,23 +455,50 @@ void TestResultsWindow::marksReachTheHiddenList() {
     const QList<VerseRecord> hits = fixtureHits();
     fill(hits);
     QVERIFY(showActive(*window_));
-    QListWidget* list = c_->List1;
-    QVERIFY(list->item(0)->flags() & Qt::ItemIsUserCheckable);
+    HitList* list = c_->List1;
+    QVERIFY(list->rowIndex(0).flags() & Qt::ItemIsUserCheckable);
     // A click on an entry's box marks it and leaves the shown entry alone.
     list->setCurrentRow(1);
-    const QRect third = list->visualItemRect(list->item(2));
+    const QRect third = list->visualRect(list->rowIndex(2));
     QTest::mouseClick(
         list->viewport(), Qt::LeftButton, {},
         QPoint(list->isRightToLeft() ? third.right() - 8 : third.left() + 8, third.center().y()));
-    QCOMPARE(list->item(2)->checkState(), Qt::Checked);
-    list->item(4)->setCheckState(Qt::Checked);
+    QCOMPARE(list->checkState(2), Qt::Checked);
+    list->setCheckState(4, Qt::Checked);
     for (int i = 0; i < list->count(); ++i) {
-        QCOMPARE(c_->List2->item(i)->checkState(), list->item(i)->checkState());
-        QCOMPARE(c_->List2->item(i)->text(), hits[i].VerseId);
+        QCOMPARE(c_->List2->checkState(i), list->checkState(i));
+        QCOMPARE(c_->List2->text(i), hits[i].VerseId);
     }
     QCOMPARE(list->currentRow(), 1);
-    list->item(2)->setCheckState(Qt::Unchecked);
-    QCOMPARE(c_->List2->item(2)->checkState(), Qt::Unchecked);
+    list->setCheckState(2, Qt::Unchecked);
+    QCOMPARE(c_->List2->checkState(2), Qt::Unchecked);
+    // The space bar marks the current entry and clears its mark again.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(list->checkState(1), Qt::Checked);
+    QCOMPARE(c_->List2->checkState(1), Qt::Checked);
+    QTest::keyClick(list, Qt::Key_Space);
+    QCOMPARE(c_->List2->checkState(1), Qt::Unchecked);
+    QCOMPARE(list->currentRow(), 1);
+}
+
+// A screen reader reads each entry of the list as it is shown, with its mark.
+void TestResultsWindow::screenReaderReadsTheEntries() {
+    const QList<VerseRecord> hits = fixtureHits();
+    fill(hits);
+    QVERIFY(showActive(*window_));
+    c_->List1->setCheckState(2, Qt::Checked);
+    QAccessibleInterface* list = QAccessible::queryAccessibleInterface(c_->List1);
+    QVERIFY(list);
+    QCOMPARE(list->role(), QAccessible::List);
+    QCOMPARE(list->childCount(), int(hits.size()));
+    for (int row = 0; row < hits.size(); ++row) {
+        QAccessibleInterface* entry = list->child(row);
+        QVERIFY(entry);
+        QCOMPARE(entry->text(QAccessible::Name), c_->List1->text(row));
+        QVERIFY(entry->state().checkable);
+        QCOMPARE(bool(entry->state().checked), row == 2);
+    }
 }
 
 void TestResultsWindow::resultsFileVanished() {

@@ -46,10 +46,10 @@ public:
         texts.clear();
         ids.clear();
     }
-    void addHits(const QStringList& t, const QStringList& i) override {
+    void addHits(const ResultEntries& entries) override {
         calls << QStringLiteral("add");
-        texts << t;
-        ids << i;
+        texts << entries.texts();
+        ids << entries.verseIds();
     }
     void showFirstHit() override { calls << QStringLiteral("first"); }
     void restoreDialog() override { calls << QStringLiteral("restore"); }
@@ -343,11 +343,11 @@ void TestWordSearch::readBackOfSurahNumbers() {
         LoadSurahInfo(qint16(loadedBefore));
 
     const ResultEntries entries = readResultEntries(results_);
-    QCOMPARE(entries.texts.size(), named.size());
+    QCOMPARE(entries.size(), named.size());
     for (qsizetype i = 0; i < named.size(); ++i) {
         const QString name = QString::fromUtf16(surahRow(named[i])->name);
-        QCOMPARE(entries.texts[i], name + QStringLiteral(" :آية ") + QString::number(i + 1));
-        QCOMPARE(entries.verseIds[i], records[i].VerseId);
+        QCOMPARE(entries.text(i), name + QStringLiteral(" :آية ") + QString::number(i + 1));
+        QCOMPARE(entries.verseId(i), records[i].VerseId);
     }
     SurahInfoTexts expected;
     expected.load(loadedAfter);
