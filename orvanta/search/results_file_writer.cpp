@@ -3,6 +3,8 @@
 #include "common/cp1256.h"
 #include "orvanta/store/user_files.h"
 
+#include <algorithm>
+
 namespace orvanta {
 
 namespace {
@@ -14,6 +16,7 @@ constexpr qsizetype kWriteChunk = 64 * 1024;
 
 bool ResultsFileWriter::open(const QString& path) {
     pending_.clear();
+    pending_.reserve(kWriteChunk + 4096);
     file_.setFileName(path);
     // Unbuffered, so every failed or short write shows in its result at
     // once; buffered, a failure at the final flush can go unnoticed.
@@ -36,9 +39,17 @@ bool ResultsFileWriter::append(const VerseRecord& record) {
 bool ResultsFileWriter::append(const VerseRecordLines& lines) {
     if (!ok_)
         return false;
+    // A record is sixteen pieces: the buffer grows once for all of them.
+    qsizetype size = 0;
+    for (const QByteArrayView line : lines.line)
+        size += line.size() + 2;
+    const qsizetype at = pending_.size();
+    pending_.resize(at + size);
+    char* out = pending_.data() + at;
     for (const QByteArrayView line : lines.line) {
-        pending_ += line;
-        pending_ += "\r\n";
+        out = std::copy(line.begin(), line.end(), out);
+        *out++ = '\r';
+        *out++ = '\n';
     }
     if (pending_.size() >= kWriteChunk)
         return flush();
@@ -48,7 +59,8 @@ bool ResultsFileWriter::append(const VerseRecordLines& lines) {
 bool ResultsFileWriter::flush() {
     if (ok_ && !pending_.isEmpty())
         ok_ = file_.write(pending_) == pending_.size();
-    pending_.clear();
+    // Emptied but kept: the next records fill the same memory.
+    pending_.resize(0);
     return ok_;
 }
 
