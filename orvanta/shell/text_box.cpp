@@ -1,8 +1,10 @@
 #include "orvanta/shell/text_box.h"
 
 #include <QKeyEvent>
+#include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QTextLayout>
 #include <QTextOption>
 #include <QWheelEvent>
 
@@ -33,6 +35,16 @@ TextBox::TextBox(QWidget* parent, Qt::Alignment lines) : QPlainTextEdit(parent) 
     option.setAlignment(lines);
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     document()->setDefaultTextOption(option);
+    // A paragraph's layout drops its shaped glyphs once its lines are laid
+    // out, and placing the cursor and painting would shape the Arabic again,
+    // twice over for a long verse. New paragraphs keep them: the document
+    // tells of a change before it lays the changed paragraphs out.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        QTextBlock block = document()->findBlock(from);
+        const QTextBlock end = document()->findBlock(from + added).next();
+        for (; block.isValid() && block != end; block = block.next())
+            block.layout()->setCacheEnabled(true);
+    });
 }
 
 void TextBox::setText(const QString& text) {

@@ -1,5 +1,6 @@
 #include "orvanta/shell/text_box.h"
 
+#include <QApplication>
 #include <QTest>
 #include <QTextBlock>
 
@@ -25,6 +26,8 @@ private slots:
     void linesAligned();
     void select_data();
     void select();
+    void drawsAsMadeAfresh_data();
+    void drawsAsMadeAfresh();
 };
 
 void TestTextBox::keepsTheTextExactly() {
@@ -89,6 +92,53 @@ void TestTextBox::select() {
     box.setText(QStringLiteral("\r\n~§§  أ  §§~\r\nب{1} ج{11} "));
     box.select(start, length);
     QTEST(box.selectedText(), "selected");
+}
+
+void TestTextBox::drawsAsMadeAfresh_data() {
+    QTest::addColumn<int>("zoomSteps");
+    QTest::addColumn<int>("width");
+    QTest::addColumn<double>("points");
+    QTest::addColumn<QString>("before");
+    QTest::newRow("zoomed in") << 3 << 420 << 16.0 << QString();
+    QTest::newRow("zoomed out") << -2 << 420 << 16.0 << QString();
+    QTest::newRow("narrowed") << 0 << 260 << 16.0 << QString();
+    QTest::newRow("another face size") << 0 << 420 << 22.0 << QString();
+    QTest::newRow("another text before") << 0 << 420 << 16.0 << QStringLiteral("الم\r\nذلك الكتاب");
+}
+
+// A box whose text was laid out and painted before its face, zoom or width
+// changed draws the same pixels as a box given the text after the change:
+// nothing it laid out before is drawn again.
+void TestTextBox::drawsAsMadeAfresh() {
+    QFETCH(int, zoomSteps);
+    QFETCH(int, width);
+    QFETCH(double, points);
+    QFETCH(QString, before);
+    const QString verse = QStringLiteral("اللَّهُ نُورُ السَّمَاوَاتِ وَالْأَرْضِ مَثَلُ نُورِهِ كَمِشْكَاةٍ فِيهَا مِصْبَاحٌ\r\n"
+                                         "الْمِصْبَاحُ فِي زُجَاجَةٍ الزُّجَاجَةُ كَأَنَّهَا كَوْكَبٌ دُرِّيٌّ");
+    QFont face = QApplication::font();
+    face.setPointSizeF(16);
+
+    TextBox changed;
+    changed.setFont(face);
+    changed.resize(420, 240);
+    changed.setText(before.isEmpty() ? verse : before);
+    changed.grab();
+    if (!before.isEmpty())
+        changed.setText(verse);
+    changed.grab();
+    face.setPointSizeF(points);
+    changed.setFont(face);
+    changed.setZoomSteps(zoomSteps);
+    changed.resize(width, 240);
+
+    TextBox fresh;
+    fresh.setFont(face);
+    fresh.setZoomSteps(zoomSteps);
+    fresh.resize(width, 240);
+    fresh.setText(verse);
+
+    QCOMPARE(changed.grab().toImage(), fresh.grab().toImage());
 }
 
 QTEST_MAIN(TestTextBox)
