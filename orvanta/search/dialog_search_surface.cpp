@@ -18,6 +18,7 @@ void DialogSearchSurface::yieldToEvents() {
 }
 
 void DialogSearchSurface::prepareWindows() {
+    firstFrame_.hold({results_, dialog_});
     if (results_)
         results_->ClearVerseView();
     if (dialog_)
@@ -55,6 +56,7 @@ void DialogSearchSurface::showFirstHit() {
 }
 
 void DialogSearchSurface::restoreDialog() {
+    firstFrame_.release();
     if (dialog_)
         dialog_->restoreAfterSearch();
 }

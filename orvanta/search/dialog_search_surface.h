@@ -1,6 +1,7 @@
 #pragma once
 
 #include "orvanta/search/search_surface.h"
+#include "orvanta/shell/first_frame_hold.h"
 
 #include <QPointer>
 
@@ -31,6 +32,9 @@ private:
     // Either window may be gone when the program ends during a search.
     QPointer<FindDialog> dialog_;
     QPointer<ResultsWindow> results_;
+    // The windows emptied for the search are not painted emptied in its
+    // first frame.
+    FirstFrameHold firstFrame_;
 };
 
 } // namespace orvanta

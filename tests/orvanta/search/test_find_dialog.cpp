@@ -90,6 +90,7 @@ private slots:
     void failedWriteKeepsTheOldHits();
     void duringASearch_data();
     void duringASearch();
+    void resultsPaintedAfterwards();
     void fromTheMenu();
 
 private:
@@ -614,6 +615,37 @@ void TestFindDialog::duringASearch() {
     QCOMPARE(copies, 1);
     QCOMPARE(boxes.seen().size(), 1);
     QCOMPARE(boxes.seen().first().title, QStringLiteral("Orvanta"));
+}
+
+// However quickly a search ends, both windows then paint its results: the
+// status line its count, the list its new entries.
+void TestFindDialog::resultsPaintedAfterwards() {
+    struct TextAtPaint : QObject {
+        QLabel* label = nullptr;
+        QStringList seen;
+        bool eventFilter(QObject*, QEvent* event) override {
+            if (event->type() == QEvent::Paint)
+                seen << label->text();
+            return false;
+        }
+    };
+    const ResultsControls& r = form1_->controls();
+    for (const QString& word : {QStringLiteral("زيتونة"), QStringLiteral("يوسف")}) {
+        TextAtPaint status;
+        status.label = c_->Label4;
+        c_->Label4->installEventFilter(&status);
+        PaintCounter list;
+        r.List1->viewport()->installEventFilter(&list);
+        type(word);
+        search();
+        const int listPaintsDuring = list.paints;
+        const QString count = searchResultsText(r.List1->count());
+        QTRY_VERIFY2_WITH_TIMEOUT(!status.seen.isEmpty() && status.seen.last() == count,
+                                  qPrintable(status.seen.join(u'|')), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(list.paints > listPaintsDuring, 30000);
+        r.List1->viewport()->removeEventFilter(&list);
+        c_->Label4->removeEventFilter(&status);
+    }
 }
 
 void TestFindDialog::fromTheMenu() {
