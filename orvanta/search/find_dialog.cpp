@@ -1,6 +1,7 @@
 #include "orvanta/search/find_dialog.h"
 
 #include "common/numeric_value.h"
+#include "common/screen_refresh.h"
 #include "common/twips_geometry.h"
 #include "orvanta/search/dialog_search_surface.h"
 #include "orvanta/search/results_window.h"
@@ -26,13 +27,6 @@
 
 namespace orvanta {
 
-namespace {
-
-// About one screen refresh.
-constexpr int kScreenRefreshMilliseconds = 16;
-
-} // namespace
-
 FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
@@ -47,7 +41,7 @@ FindDialog::FindDialog(ResultsWindow* owner) : PictureBox(owner), owner_(owner) 
     c_ = createFindControls(this);
     statusRefresh_ = new QTimer(this);
     statusRefresh_->setSingleShot(true);
-    statusRefresh_->setInterval(kScreenRefreshMilliseconds);
+    statusRefresh_->setInterval(common::kScreenRefreshMilliseconds);
     connect(statusRefresh_, &QTimer::timeout, this,
             [this] { setStatusText(searchResultsText(liveHitCount_)); });
 

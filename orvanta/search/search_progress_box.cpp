@@ -1,14 +1,13 @@
 #include "orvanta/search/search_progress_box.h"
 
+#include "common/screen_refresh.h"
+
 #include <QPainter>
 #include <QTimer>
 
 namespace orvanta {
 
 namespace {
-
-// About one screen refresh.
-constexpr int kRefreshMilliseconds = 16;
 
 const QColor kBoxBack(204, 236, 204);
 // Through the inverting pen (not source xor destination) this fore colour
@@ -26,7 +25,7 @@ void SearchProgressBox::DrawSearchProgress(int count) {
     if (refreshPending_)
         return;
     refreshPending_ = true;
-    QTimer::singleShot(kRefreshMilliseconds, this, [this] {
+    QTimer::singleShot(common::kScreenRefreshMilliseconds, this, [this] {
         refreshPending_ = false;
         update();
     });

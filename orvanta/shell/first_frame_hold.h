@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/screen_refresh.h"
+
 #include <QList>
 #include <QObject>
 #include <QPointer>
@@ -19,10 +21,7 @@ namespace orvanta {
 class FirstFrameHold : public QObject {
     Q_OBJECT
 public:
-    // About one screen refresh.
-    static constexpr int kFrameMilliseconds = 16;
-
-    explicit FirstFrameHold(int frameMilliseconds = kFrameMilliseconds);
+    explicit FirstFrameHold(int frameMilliseconds = common::kScreenRefreshMilliseconds);
     ~FirstFrameHold() override;
 
     // Starts the frame for these windows; a hold already running is ended

@@ -1,5 +1,6 @@
 #include "velisar/window/quran_win.h"
 
+#include "common/screen_refresh.h"
 #include "common/sharp_picture.h"
 #include "common/twips_geometry.h"
 #include "velisar/window/finder_texts.h"
@@ -23,7 +24,7 @@ constexpr double kText1Height = 585;
 // A frequent word reports progress at every one of its thousands of hits;
 // painting the progress line each time cost far more than the search. No
 // one sees more than one change a frame.
-constexpr qint64 kProgressFrameMs = 16;
+constexpr qint64 kProgressFrameMs = common::kScreenRefreshMilliseconds;
 constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter;
 
 QLabel* topLabel(const QString& name, double left, double width, QWidget* parent) {
