@@ -33,19 +33,11 @@ QString ResultEntries::verseId(qsizetype n) const {
         QByteArrayView(bytes_).sliced(e.ayahNoAt + e.ayahNoSize, e.verseIdSize));
 }
 
-QStringList ResultEntries::texts() const {
+QStringList ResultEntries::all(QString (ResultEntries::*entry)(qsizetype) const) const {
     QStringList all;
     all.reserve(size());
     for (qsizetype n = 0; n < size(); ++n)
-        all.append(text(n));
-    return all;
-}
-
-QStringList ResultEntries::verseIds() const {
-    QStringList all;
-    all.reserve(size());
-    for (qsizetype n = 0; n < size(); ++n)
-        all.append(verseId(n));
+        all.append((this->*entry)(n));
     return all;
 }
 

@@ -24,14 +24,16 @@ public:
     QString text(qsizetype n) const;
     // List2's entry: the hit's VerseId.
     QString verseId(qsizetype n) const;
-    QStringList texts() const;
-    QStringList verseIds() const;
+    QStringList texts() const { return all(&ResultEntries::text); }
+    QStringList verseIds() const { return all(&ResultEntries::verseId); }
 
     // Adds an entry; the numbers are in the verse file's code page.
     void append(const QString& surahName, QByteArrayView ayahNo, QByteArrayView verseId);
     void append(const ResultEntries& more);
 
 private:
+    QStringList all(QString (ResultEntries::*entry)(qsizetype) const) const;
+
     struct Entry {
         qsizetype surahName; // in surahNames_
         qsizetype ayahNoAt;  // in bytes_; the VerseId follows it

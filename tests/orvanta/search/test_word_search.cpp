@@ -303,7 +303,6 @@ void TestWordSearch::verseFileMissing() {
     QCOMPARE(surface.statuses.last(), QStringLiteral("نتائج البحث 0"));
 }
 
-QTEST_APPLESS_MAIN(TestWordSearch)
 // The read-back names each entry's surah as loading that hit's surah facts
 // would: a SurahNo read as a whole number ("22.5" is 22), one that names no
 // surah keeping the name before it; SurahInfo ends as the last hit that
@@ -357,4 +356,5 @@ void TestWordSearch::readBackOfSurahNumbers() {
     QCOMPARE(SurahInfo().RevelationPlace, expected.RevelationPlace);
 }
 
+QTEST_APPLESS_MAIN(TestWordSearch)
 #include "test_word_search.moc"
