@@ -3,6 +3,7 @@
 #include "common/cp1256.h"
 #include "orvanta/search/harakat.h"
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 
@@ -28,28 +29,48 @@ const std::array<bool, 256>& harakaBytes() {
 VerseWordMatch::VerseWordMatch(QStringView word, bool withDiacritics)
     : withDiacritics_(withDiacritics) {
     word_ = common::cp1256::encode(word, &encodable_);
+    const std::array<bool, 256>& haraka = harakaBytes();
+    wordHasHaraka_ = std::any_of(word_.cbegin(), word_.cend(),
+                                 [&](char c) { return haraka[static_cast<unsigned char>(c)]; });
 }
 
-bool VerseWordMatch::operator()(QByteArrayView ayahText) {
+bool VerseWordMatch::operator()(QByteArrayView ayahText) const {
     if (!encodable_)
         return false;
     if (word_.isEmpty())
         return true; // the empty word is in every text
-    QByteArrayView text = ayahText;
-    if (!withDiacritics_) {
-        const std::array<bool, 256>& haraka = harakaBytes();
-        bare_.resize(ayahText.size());
-        char* out = bare_.data();
-        for (const char c : ayahText) {
-            *out = c;
-            out += !haraka[static_cast<unsigned char>(c)];
-        }
-        text = QByteArrayView(bare_.constData(), out - bare_.constData());
+    const char* const end = ayahText.data() + ayahText.size();
+    if (withDiacritics_) {
+        return ayahText.size() >= word_.size() &&
+               ::memmem(ayahText.data(), size_t(ayahText.size()), word_.constData(),
+                        size_t(word_.size())) != nullptr;
     }
-    if (text.size() < word_.size())
+    // The text less its harakat holds none, so a word with one is never in it.
+    if (wordHasHaraka_)
         return false;
-    return ::memmem(text.data(), size_t(text.size()), word_.constData(), size_t(word_.size())) !=
-           nullptr;
+    // The word's letters one after another with nothing but harakat between
+    // them is the word in the text less its harakat: no bare copy is made.
+    const std::array<bool, 256>& haraka = harakaBytes();
+    const char* const word = word_.constData();
+    const qsizetype length = word_.size();
+    for (const char* start = ayahText.data();; ++start) {
+        start = static_cast<const char*>(std::memchr(start, word[0], size_t(end - start)));
+        if (!start)
+            return false;
+        qsizetype matched = 1;
+        for (const char* p = start + 1; matched < length; ++p) {
+            // Too little text for this start, so for any later one.
+            if (p == end)
+                return false;
+            if (haraka[static_cast<unsigned char>(*p)])
+                continue;
+            if (*p != word[matched])
+                break;
+            ++matched;
+        }
+        if (matched == length)
+            return true;
+    }
 }
 
 } // namespace orvanta

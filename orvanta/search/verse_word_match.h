@@ -15,14 +15,14 @@ class VerseWordMatch {
 public:
     VerseWordMatch(QStringView word, bool withDiacritics);
 
-    bool operator()(QByteArrayView ayahText);
+    bool operator()(QByteArrayView ayahText) const;
 
 private:
     QByteArray word_;
     // A word the code page cannot carry is in no verse text read from it.
     bool encodable_ = true;
     bool withDiacritics_ = true;
-    QByteArray bare_; // the last verse text without its harakat
+    bool wordHasHaraka_ = false;
 };
 
 } // namespace orvanta

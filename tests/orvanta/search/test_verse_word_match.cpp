@@ -30,6 +30,12 @@ void TestVerseWordMatch::answersAsTheDecodedText_data() {
     QTest::newRow("at the start") << allah << u"قل"_qs << false << true;
     QTest::newRow("across a blank") << allah << u"قل الله"_qs << false << true;
     QTest::newRow("not there") << allah << u"زيتونة"_qs << false << false;
+    QTest::newRow("a try that fails, then the word") << u"مَمِنْ"_qs << u"من"_qs << false << true;
+    QTest::newRow("a blank between, no word") << u"مَمَ نَ"_qs << u"من"_qs << false << false;
+    QTest::newRow("cut short by the end of the text") << u"قُلْ مِ"_qs << u"من"_qs << false << false;
+    QTest::newRow("cut short, marks kept") << u"قُلْ مِ"_qs << u"مِن"_qs << true << false;
+    QTest::newRow("marks before the first letter") << u"َمن"_qs << u"من"_qs << false << true;
+    QTest::newRow("one letter") << allah << u"ح"_qs << false << true;
     // Code 240 and above holds more than the eight harakat: the others stay.
     QTest::newRow("a high code that is no haraka stays")
         << QStringLiteral("ب\u00F4ت") << u"بت"_qs << false << false;
@@ -60,9 +66,9 @@ void TestVerseWordMatch::answersAsTheDecodedText() {
     QCOMPARE(holdsWord(bytes), found);
 }
 
-// The matcher keeps the last verse's bare text between calls: what it
-// left behind must never complete the word in the next one. Here the next
-// verse's alef and the first verse's leftover "لرحيم" would.
+// One matcher answers for verse after verse: nothing of one verse may
+// complete the word in the next. Here the next verse's alef and the first
+// verse's "لرحيم" would.
 void TestVerseWordMatch::oneMatcherForManyVerses() {
     VerseWordMatch holdsWord(u"الرحيم"_qs, false);
     const QByteArray first = common::cp1256::encode(u"الرَّحِيمِ"_qs);
