@@ -2,6 +2,7 @@
 
 #include "common/twips_geometry.h"
 #include "orvanta/search/hit_list.h"
+#include "orvanta/search/hit_row_delegate.h"
 #include "orvanta/search/hits_model.h"
 #include "orvanta/search/result_list_style.h"
 #include "orvanta/search/tafsir_title.h"
@@ -101,6 +102,7 @@ ResultsControls createResultsControls(QWidget* area) {
     // Every entry is one line: the list need not measure thousands of them.
     c.List1->setUniformItemSizes(true);
     c.List1->setStyle(new ResultListStyle(c.List1));
+    c.List1->setItemDelegate(new HitRowDelegate(c.List1));
 
     // Tab reads right to left: the results list, then the verse beside it,
     // the tafsir tabs and the pane under them.

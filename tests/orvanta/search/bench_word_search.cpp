@@ -215,7 +215,12 @@ void measure(const char* title, const QString& verseFile, const QTemporaryDir& t
         Runs yields;
         for (int round = 0; round < kRounds; ++round) {
             engine.runRound([&] { runWordSearch({word}, surface, verseFile, results); });
-            windows.runRound([&] { dialog->search(); });
+            windows.runRound([&] {
+                dialog->search();
+                // The windows paint what the search left them on the loop's
+                // next turn, as they do after a click.
+                QCoreApplication::processEvents();
+            });
             scans.runRound([&] { scanHits = scan(verseFile); });
             yields.runRound([&] {
                 for (int i = 0; i < kVerseCount + surface.hits; ++i)
@@ -260,9 +265,9 @@ int main(int argc, char* argv[]) {
     QTemporaryDir temp;
 
     std::printf("Whole-Mushaf word search, medians of %d rounds of %d runs each, wall clock\n"
-                "and processor time (cpu); \"windows\" is the search started from the dialog,\n"
-                "the results window filled and the first hit shown; a ratio is the median of\n"
-                "the rounds'; event dispatcher %s.\n",
+                "and processor time (cpu); \"windows\" is the search started from the dialog\n"
+                "until both windows have painted its results and its first hit; a ratio is\n"
+                "the median of the rounds'; event dispatcher %s.\n",
                 kRounds, kRunsPerRound,
                 QAbstractEventDispatcher::instance()->metaObject()->className());
     measure("Text only (the built data)", verseFilePath(), temp);
