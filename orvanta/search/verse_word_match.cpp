@@ -39,10 +39,11 @@ bool VerseWordMatch::operator()(QByteArrayView ayahText) const {
         return false;
     if (word_.isEmpty())
         return true; // the empty word is in every text
-    const char* const end = ayahText.data() + ayahText.size();
+    // Leaving out harakat only shortens a text.
+    if (ayahText.size() < word_.size())
+        return false;
     if (withDiacritics_) {
-        return ayahText.size() >= word_.size() &&
-               ::memmem(ayahText.data(), size_t(ayahText.size()), word_.constData(),
+        return ::memmem(ayahText.data(), size_t(ayahText.size()), word_.constData(),
                         size_t(word_.size())) != nullptr;
     }
     // The text less its harakat holds none, so a word with one is never in it.
@@ -53,6 +54,7 @@ bool VerseWordMatch::operator()(QByteArrayView ayahText) const {
     const std::array<bool, 256>& haraka = harakaBytes();
     const char* const word = word_.constData();
     const qsizetype length = word_.size();
+    const char* const end = ayahText.data() + ayahText.size();
     for (const char* start = ayahText.data();; ++start) {
         start = static_cast<const char*>(std::memchr(start, word[0], size_t(end - start)));
         if (!start)
