@@ -49,12 +49,30 @@ TextBox::TextBox(QWidget* parent, Qt::Alignment lines) : QPlainTextEdit(parent) 
 
 void TextBox::setText(const QString& text) {
     text_ = text;
-    QString shown = text;
+    // A box hidden on purpose (the tafsir pane behind the other one's tab)
+    // takes its text into the document when it is shown: laying out a long
+    // tafsir costs a millisecond or more, and every hit shown sets both.
+    textPending_ = testAttribute(Qt::WA_WState_ExplicitShowHide) && isHidden();
+    if (!textPending_)
+        showText();
+}
+
+void TextBox::showText() {
+    textPending_ = false;
+    QString shown = text_;
     shown.replace(kLineEnd, QStringLiteral("\n"));
     setPlainText(shown);
 }
 
+void TextBox::showEvent(QShowEvent* event) {
+    if (textPending_)
+        showText();
+    QPlainTextEdit::showEvent(event);
+}
+
 void TextBox::select(qsizetype start, qsizetype length) {
+    if (textPending_)
+        showText();
     start = qBound<qsizetype>(0, start, text_.size());
     const qsizetype end = qBound<qsizetype>(start, start + length, text_.size());
     QTextCursor cursor = textCursor();
@@ -103,6 +121,9 @@ void TextBox::wheelEvent(QWheelEvent* event) {
 }
 
 QString TextBox::selectedText() const {
+    // New text replaces the selection.
+    if (textPending_)
+        return QString();
     const QTextCursor cursor = textCursor();
     QString selected = cursor.selectedText();
     // The document gives its line breaks as paragraph separators.

@@ -35,14 +35,18 @@ public:
 
 protected:
     void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
 
 private:
     // The document shows the box's font enlarged by the zoom steps.
     void applyZoom();
+    // The document takes text_, its CR LF shown as line breaks.
+    void showText();
 
     QString text_;
+    bool textPending_ = false; // text_ is not in the document yet
     int zoomSteps_ = 0;
 };
 

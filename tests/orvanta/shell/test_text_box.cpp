@@ -28,6 +28,7 @@ private slots:
     void select();
     void drawsAsMadeAfresh_data();
     void drawsAsMadeAfresh();
+    void hiddenBoxTakesItsTextWhenShown();
 };
 
 void TestTextBox::keepsTheTextExactly() {
@@ -139,6 +140,41 @@ void TestTextBox::drawsAsMadeAfresh() {
     fresh.setText(verse);
 
     QCOMPARE(changed.grab().toImage(), fresh.grab().toImage());
+}
+
+// A box hidden on purpose (a tafsir pane behind the other's tab) lays out
+// the text it is given only when shown; it then shows the last text given,
+// as a box given it while shown does, and reads and selects as ever before.
+void TestTextBox::hiddenBoxTakesItsTextWhenShown() {
+    const QString tafsir = QStringLiteral("قوله تعالى: مثل نوره\r\nأي هداه في قلب المؤمن");
+    QWidget window;
+    window.resize(500, 300);
+    TextBox hidden(&window);
+    TextBox shown(&window);
+    for (TextBox* box : {&hidden, &shown})
+        box->setGeometry(0, 0, 420, 240);
+    hidden.setText(QStringLiteral("تفسير آية قبلها"));
+    hidden.hide();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+    hidden.setText(QStringLiteral("تفسير لم يظهر"));
+    hidden.setText(tafsir);
+    shown.setText(tafsir);
+    QCOMPARE(hidden.text(), tafsir);
+    QCOMPARE(hidden.selectedText(), QString());
+    shown.hide();
+    hidden.show();
+    QCOMPARE(hidden.toPlainText(), QStringLiteral("قوله تعالى: مثل نوره\nأي هداه في قلب المؤمن"));
+    const QImage hiddenThenShown = hidden.grab().toImage();
+    hidden.hide();
+    shown.show();
+    QCOMPARE(hiddenThenShown, shown.grab().toImage());
+
+    // Selecting in a hidden box selects in its new text.
+    hidden.setText(QStringLiteral("أ\r\nب ج"));
+    hidden.select(3, 1);
+    QCOMPARE(hidden.selectedText(), QStringLiteral("ب"));
 }
 
 QTEST_MAIN(TestTextBox)
