@@ -1,16 +1,25 @@
-// The Writer link when there is no Writer, when Writer dies, and when it
-// stops answering: every operation fails, quickly, and the program goes on.
+// The Writer link when there is no Writer, when Writer dies, when it
+// stops answering, and when the connection ends while it is being set up:
+// every operation fails, quickly, and the program goes on.
 #include "headless_writer.h"
 #include "tests/support/log_capture.h"
+#include "velisar/link/libreoffice/pipe_socket.h"
 #include "velisar/link/libreoffice/writer_link.h"
 #include "writer_test_document.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QScopeGuard>
 #include <QTest>
 #include <algorithm>
+#include <cstring>
 #include <functional>
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <thread>
+#include <unistd.h>
 
 using namespace velisar;
 
@@ -25,6 +34,7 @@ private slots:
     void operationsFailWithoutLink();
     void writerKilledBetweenCalls();
     void frozenWriterCostsOneCallLimit();
+    void connectionEndingDuringSetUpIsNoWriter_data();
     void connectionEndingDuringSetUpIsNoWriter();
 };
 
@@ -157,36 +167,128 @@ void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
     QVERIFY(link.identity());
 }
 
-// A connection that ends while the link sets it up is no Writer: attach
-// says so when the end has come in by then, and otherwise the next call does,
-// so no caller ever works with a link that is already gone. A second
-// connection of one process to one office ends that way every time: it
-// receives the office's objects as the proxies the first one made, is left
-// with none of its own, and ends itself. The end is announced on the
-// bridge's own thread, so how far attach got before it came depends on the
-// machine's load.
+namespace {
+
+// What the far end of a pipe does with the connection it accepts.
+enum class PipeEnd {
+    AtOnce,            // closes it without a word
+    AfterFirstRequest, // waits for the link's first bytes, then closes it
+    AfterNonsense,     // answers the first bytes with a message no office sends
+};
+
+// A socket at a pipe's path that accepts connections, each in turn, and
+// ends them as told: an office that quits, or something else that listens
+// there, while the link sets its connection up.
+class EndingPipe {
+public:
+    EndingPipe(const QString& pipeName, PipeEnd end) : path_(pipeSocketPath(pipeName)), end_(end) {
+        listening_ = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address = {};
+        address.sun_family = AF_UNIX;
+        const QByteArray name = QFile::encodeName(path_);
+        if (listening_ < 0 || size_t(name.size()) >= sizeof address.sun_path)
+            return;
+        std::memcpy(address.sun_path, name.constData(), size_t(name.size()));
+        if (bind(listening_, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0 ||
+            listen(listening_, 4) != 0)
+            return;
+        listens_ = true;
+        acceptor_ = std::thread([this] { serve(); });
+    }
+    ~EndingPipe() {
+        if (listening_ >= 0) {
+            shutdown(listening_, SHUT_RDWR); // wakes the blocked accept
+            if (acceptor_.joinable())
+                acceptor_.join();
+            close(listening_);
+        }
+        if (listens_)
+            QFile::remove(path_);
+    }
+    EndingPipe(const EndingPipe&) = delete;
+    EndingPipe& operator=(const EndingPipe&) = delete;
+
+    bool listens() const { return listens_; }
+
+private:
+    void serve() {
+        for (;;) {
+            const int connection = accept4(listening_, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0)
+                return;
+            if (end_ != PipeEnd::AtOnce) {
+                // The link speaks first; a minute is far more than it takes.
+                pollfd readable = {connection, POLLIN, 0};
+                char request[256];
+                if (poll(&readable, 1, 60000) == 1)
+                    (void)!read(connection, request, sizeof request);
+            }
+            if (end_ == PipeEnd::AfterNonsense) {
+                // A block header announcing one message of 16 bytes, and
+                // 16 bytes that are no message.
+                const unsigned char nonsense[24] = {0,    0,    0,    16,   0,    0,    0,    1,
+                                                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff,
+                                                    0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff, 0xff};
+                (void)!write(connection, nonsense, sizeof nonsense);
+            }
+            close(connection);
+        }
+    }
+
+    const QString path_;
+    const PipeEnd end_;
+    int listening_ = -1;
+    bool listens_ = false;
+    std::thread acceptor_;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(PipeEnd)
+
+void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter_data() {
+    QTest::addColumn<PipeEnd>("end");
+    QTest::addColumn<QString>("reason"); // empty: any reason but the call limit
+    const QString ended = QStringLiteral("the connection ended while it was being set up");
+    QTest::newRow("closed at once") << PipeEnd::AtOnce << ended;
+    QTest::newRow("closed after the first request") << PipeEnd::AfterFirstRequest << ended;
+    QTest::newRow("answered with nonsense") << PipeEnd::AfterNonsense << QString();
+}
+
+// A connection that ends while the link sets it up is no Writer, however
+// far the set-up got and whatever came over the pipe before the end: attach
+// says so at once, without waiting for the call limit, every later call
+// fails, and the next attach tries afresh.
 void TestWriterLinkFailures::connectionEndingDuringSetUpIsNoWriter() {
-    HeadlessWriter writer;
-    QVERIFY(writer.start());
-    WriterLink first(writer.pipeName(), kTestCallLimit);
-    QVERIFY(first.attach());
+    QFETCH(PipeEnd, end);
+    QFETCH(QString, reason);
+    const QString pipe = QStringLiteral("velisar_test_ending_%1_%2")
+                             .arg(QCoreApplication::applicationPid())
+                             .arg(int(end));
+    const EndingPipe ending(pipe, end);
+    QVERIFY(ending.listens());
 
     const LogCapture log("velisar.", QStringLiteral("velisar.link.info=true"));
-    WriterLink second(writer.pipeName(), kTestCallLimit);
-    const bool attached = second.attach();
-    QTRY_VERIFY_WITH_TIMEOUT(!second.isAttached(), 60000);
-    QVERIFY(!second.identity());
-    if (!attached && !LogCapture::environmentSetsRules())
-        QCOMPARE(log.messages(), QStringList(QStringLiteral("velisar.link: no Writer on the pipe "
-                                                            "%1: the connection ended while it "
-                                                            "was being set up")
-                                                 .arg(writer.pipeName())));
-
-    // The first link is unharmed, and once it lets go the second attaches.
-    QCOMPARE(first.identity(), QStringLiteral("LibreOffice"));
-    first.release();
-    QVERIFY(second.attach());
-    QCOMPARE(second.identity(), QStringLiteral("LibreOffice"));
+    WriterLink link(pipe, kTestCallLimit);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        QVERIFY(!link.attach());
+        QVERIFY(!link.isAttached());
+        QVERIFY(!link.identity());
+        QVERIFY(!link.selectedText());
+    }
+    if (LogCapture::environmentSetsRules())
+        return;
+    const QString prefix = QStringLiteral("velisar.link: no Writer on the pipe %1: ").arg(pipe);
+    const QStringList messages = log.messages();
+    QCOMPARE(messages.size(), 3);
+    for (const QString& message : messages) {
+        QVERIFY2(message.startsWith(prefix), qPrintable(message));
+        const QString said = message.mid(prefix.size());
+        if (reason.isEmpty())
+            QVERIFY2(!said.contains(QLatin1String("did not answer")), qPrintable(message));
+        else
+            QCOMPARE(said, reason);
+    }
 }
 
 QTEST_GUILESS_MAIN(TestWriterLinkFailures)
