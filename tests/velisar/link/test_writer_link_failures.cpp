@@ -133,9 +133,6 @@ void TestWriterLinkFailures::writerKilledBetweenCalls() {
 void TestWriterLinkFailures::frozenWriterCostsOneCallLimit() {
     HeadlessWriter writer;
     QVERIFY(writer.start());
-    // No test document here: the proxies of one office are shared by every
-    // connection of a process, and the link's calls would travel over the
-    // document's connection, out of reach of the link's watchdog.
     WriterLink link(writer.pipeName(), std::chrono::milliseconds(500));
     QVERIFY(link.attach());
     QVERIFY(link.identity());

@@ -1,297 +1,134 @@
 #include "writer_test_document.h"
 
-#include "velisar/link/libreoffice/call_watchdog.h"
-#include "velisar/link/libreoffice/sigpipe_block.h"
-#include "velisar/link/libreoffice/uno_context.h"
-#include "velisar/link/libreoffice/uno_string.h"
-
-#include <QScopeGuard>
-#include <QTest>
-#include <atomic>
-#include <com/sun/star/beans/PropertyValue.hpp>
-#include <com/sun/star/beans/XPropertySet.hpp>
-#include <com/sun/star/bridge/BridgeFactory.hpp>
-#include <com/sun/star/bridge/XBridge.hpp>
-#include <com/sun/star/connection/Connector.hpp>
-#include <com/sun/star/frame/Desktop.hpp>
-#include <com/sun/star/frame/XController.hpp>
-#include <com/sun/star/frame/XModel.hpp>
-#include <com/sun/star/lang/XComponent.hpp>
-#include <com/sun/star/lang/XMultiServiceFactory.hpp>
-#include <com/sun/star/text/ControlCharacter.hpp>
-#include <com/sun/star/text/XTextDocument.hpp>
-#include <com/sun/star/text/XTextTable.hpp>
-#include <com/sun/star/text/XTextTablesSupplier.hpp>
-#include <com/sun/star/util/XCloseable.hpp>
-#include <com/sun/star/util/XSearchable.hpp>
-#include <com/sun/star/view/XSelectionSupplier.hpp>
-#include <cppuhelper/implbase1.hxx>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <stdexcept>
-#include <vector>
 
 namespace velisar {
 
-using css::uno::Any;
-using css::uno::Reference;
-using css::uno::UNO_QUERY;
-using css::uno::UNO_QUERY_THROW;
-using rtl::OUString;
-namespace text = css::text;
-
 namespace {
 
-Reference<css::view::XSelectionSupplier>
-selectionSupplierOf(const Reference<text::XTextDocument>& document) {
-    return {Reference<css::frame::XModel>(document, UNO_QUERY_THROW)->getCurrentController(),
-            UNO_QUERY_THROW};
+// Far above any operation, even on a loaded machine under the sanitizers;
+// the helper bounds each call into the office at a minute itself.
+constexpr int kAnswerLimitMs = 120000;
+
+QJsonArray array(const QStringList& strings) {
+    QJsonArray list;
+    for (const QString& string : strings)
+        list.append(string);
+    return list;
 }
 
-// Learns that the test's connection ended.
-class ConnectionEnd : public cppu::WeakImplHelper1<css::lang::XEventListener> {
-public:
-    explicit ConnectionEnd(std::shared_ptr<std::atomic<bool>> ended) : ended_(std::move(ended)) {}
-    void SAL_CALL disposing(const css::lang::EventObject&) override { *ended_ = true; }
-
-private:
-    std::shared_ptr<std::atomic<bool>> ended_;
-};
+QString scriptName(WriterTestDocument::Script script) {
+    return script == WriterTestDocument::Script::Complex ? QStringLiteral("complex")
+                                                         : QStringLiteral("western");
+}
 
 } // namespace
 
-struct WriterTestDocument::Uno {
-    Reference<css::lang::XComponent> bridge; // set once, before any call
-    std::shared_ptr<std::atomic<bool>> ended = std::make_shared<std::atomic<bool>>(false);
-    // An office that stops answering fails the test instead of hanging it.
-    CallWatchdog watchdog{[this] {
-        if (bridge.is())
-            bridge->dispose();
-    }};
-    Reference<css::frame::XDesktop2> desktop;
-    std::vector<Reference<text::XTextDocument>> documents; // the last is current
+struct WriterTestDocument::Helper {
+    QProcess process;
 
-    const Reference<text::XTextDocument>& document() const { return documents.back(); }
-
-    // Bounds the calls to the office until the result goes out of scope.
-    auto bound() {
-        watchdog.arm(std::chrono::seconds(60));
-        return qScopeGuard([this] { watchdog.disarm(); });
+    // The helper's next answer line, parsed; throws when there is none.
+    QJsonValue answer() {
+        while (!process.canReadLine())
+            if (!process.waitForReadyRead(kAnswerLimitMs))
+                throw std::runtime_error("the test document's helper did not answer: " +
+                                         process.errorString().toStdString());
+        const QJsonObject reply = QJsonDocument::fromJson(process.readLine()).object();
+        if (reply.contains(QLatin1String("error"))) {
+            const QString why = reply[QLatin1String("error")].toString();
+            // QtTest reports an exception without its text: say it here.
+            qWarning("test document: %s", qPrintable(why));
+            throw std::runtime_error(why.toStdString());
+        }
+        return reply[QLatin1String("value")];
     }
 
-    // Opens a new empty document and makes it the office's current one. The
-    // office makes a new frame current on its own, but on a busy machine a
-    // document closed just before can still be current for a while; the link
-    // under test reads the current document, so this waits until the office
-    // says it is the new one.
-    void open() {
-        css::uno::Sequence<css::beans::PropertyValue> arguments;
-        documents.emplace_back(
-            desktop->loadComponentFromURL("private:factory/swriter", "_blank", 0, arguments),
-            UNO_QUERY_THROW);
-        const Reference<css::frame::XModel> model(documents.back(), UNO_QUERY_THROW);
-        model->getCurrentController()->getFrame()->activate();
-        const Reference<css::uno::XInterface> wanted(model, UNO_QUERY);
-        const bool current = QTest::qWaitFor(
-            [&] {
-                return Reference<css::uno::XInterface>(desktop->getCurrentComponent(), UNO_QUERY) ==
-                       wanted;
-            },
-            60000);
-        if (!current)
-            throw std::runtime_error("the new test document never became current");
-    }
-
-    Reference<text::XTextRange> find(const QString& needle) const {
-        const Reference<css::util::XSearchable> searchable(document(), UNO_QUERY_THROW);
-        const Reference<css::util::XSearchDescriptor> search = searchable->createSearchDescriptor();
-        search->setSearchString(toOUString(needle));
-        return Reference<text::XTextRange>(searchable->findFirst(search), UNO_QUERY);
-    }
-
-    // A range over the occurrence of needle, which may hold one "\n".
-    Reference<text::XTextRange> range(const QString& needle) const {
-        const qsizetype lineEnd = needle.indexOf(u'\n');
-        if (lineEnd < 0)
-            return find(needle);
-        const Reference<text::XTextRange> first = find(needle.left(lineEnd));
-        const Reference<text::XTextRange> second = find(needle.mid(lineEnd + 1));
-        if (!first.is() || !second.is())
-            return {};
-        const Reference<text::XTextCursor> cursor =
-            first->getText()->createTextCursorByRange(first->getStart());
-        cursor->gotoRange(second->getEnd(), true);
-        return Reference<text::XTextRange>(cursor, UNO_QUERY_THROW);
-    }
-
-    Reference<css::beans::XPropertySet> properties(const QString& needle) const {
-        const Reference<text::XTextRange> found = range(needle);
-        if (!found.is())
-            throw std::runtime_error("text not in the document: " + needle.toStdString());
-        return Reference<css::beans::XPropertySet>(found, UNO_QUERY_THROW);
+    QJsonValue call(const QString& op, QJsonObject request = {}) {
+        request[QLatin1String("op")] = op;
+        process.write(QJsonDocument(request).toJson(QJsonDocument::Compact) + '\n');
+        return answer();
     }
 };
 
-WriterTestDocument::WriterTestDocument(const QString& pipeName) : uno_(std::make_unique<Uno>()) {
-    // Tests kill the office: its connection's threads must not die of it.
-    const SigpipeBlock sigpipe;
-    try {
-        const auto local = localUnoContext();
-        const auto connection =
-            css::connection::Connector::create(local)->connect("pipe,name=" + toOUString(pipeName));
-        const Reference<css::bridge::XBridge> bridge =
-            css::bridge::BridgeFactory::create(local)->createBridge("", "urp", connection, {});
-        uno_->bridge.set(bridge, UNO_QUERY_THROW);
-        uno_->bridge->addEventListener(new ConnectionEnd(uno_->ended));
-        const auto bound = uno_->bound();
-        const Reference<css::uno::XComponentContext> context(
-            bridge->getInstance("StarOffice.ComponentContext"), UNO_QUERY_THROW);
-        // All connections of a process to one office share its objects:
-        // whatever arrives that another connection received first stays
-        // that connection's, and calls on it travel there. A connection
-        // left with nothing of its own ends itself at once. This one would
-        // then live on another's (a link's) objects and die with them.
-        if (*uno_->ended)
-            throw css::uno::RuntimeException(
-                "the connection ended during its own set-up: another connection of this "
-                "process (a link still attached?) holds the office's objects; make the "
-                "document before attaching a link");
-        uno_->desktop = css::frame::Desktop::create(context);
-        uno_->open();
-    } catch (const css::uno::Exception& e) {
-        // QtTest reports an exception without its text: say it here.
-        const QString why =
-            QStringLiteral("cannot reach the test's Writer: ") + toQString(e.Message);
-        qWarning("%s", qPrintable(why));
-        throw std::runtime_error(why.toStdString());
-    }
+WriterTestDocument::WriterTestDocument(const QString& pipeName)
+    : helper_(std::make_unique<Helper>()) {
+    helper_->process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    helper_->process.start(QStringLiteral(WRITER_TEST_DOCUMENT_HELPER), {pipeName});
+    if (!helper_->process.waitForStarted(kAnswerLimitMs))
+        throw std::runtime_error("the test document's helper did not start: " +
+                                 helper_->process.errorString().toStdString());
+    helper_->answer(); // the document is open
 }
 
 WriterTestDocument::~WriterTestDocument() {
-    const SigpipeBlock sigpipe;
     try {
-        close();
-    } catch (const css::uno::Exception&) {
+        helper_->call(QStringLiteral("close"));
+    } catch (const std::exception&) {
         // The office may be gone: a test killed it.
     }
-    // The connection is not disposed: a link may still hold objects it
-    // received over it (see the constructor), and must not lose them under
-    // its feet. It ends by itself when the last of them goes, here when
-    // uno_ goes, or when the link lets go.
+    helper_->process.closeWriteChannel();
+    if (!helper_->process.waitForFinished(kAnswerLimitMs))
+        helper_->process.kill();
+    helper_->process.waitForFinished(kAnswerLimitMs);
 }
 
 void WriterTestDocument::build(const QStringList& paragraphs, const QStringList& cells) {
-    const auto bound = uno_->bound();
-    const Reference<text::XText> body = uno_->document()->getText();
-    body->setString(OUString());
-    // The body starts with an empty paragraph, and a table is followed by
-    // one: those take the next paragraph's text.
-    bool emptyParagraphAtEnd = true;
-    for (const QString& paragraph : paragraphs) {
-        if (!emptyParagraphAtEnd)
-            body->insertControlCharacter(body->getEnd(), text::ControlCharacter::PARAGRAPH_BREAK,
-                                         false);
-        emptyParagraphAtEnd = paragraph == QLatin1String("[table]");
-        if (!emptyParagraphAtEnd) {
-            body->insertString(body->getEnd(), toOUString(paragraph), false);
-            continue;
-        }
-        const Reference<css::lang::XMultiServiceFactory> factory(uno_->document(), UNO_QUERY_THROW);
-        const Reference<text::XTextTable> table(
-            factory->createInstance("com.sun.star.text.TextTable"), UNO_QUERY_THROW);
-        table->initialize(2, 2);
-        body->insertTextContent(body->getEnd(),
-                                Reference<text::XTextContent>(table, UNO_QUERY_THROW), false);
-        const char* names[] = {"A1", "B1", "A2", "B2"};
-        for (qsizetype i = 0; i < cells.size() && i < 4; ++i)
-            Reference<text::XText>(table->getCellByName(OUString::createFromAscii(names[i])),
-                                   UNO_QUERY_THROW)
-                ->setString(toOUString(cells[i]));
-    }
+    helper_->call(QStringLiteral("build"), {{QStringLiteral("paragraphs"), array(paragraphs)},
+                                            {QStringLiteral("cells"), array(cells)}});
 }
 
 QString WriterTestDocument::bodyText() const {
-    const auto bound = uno_->bound();
-    return toQString(uno_->document()->getText()->getString());
+    return helper_->call(QStringLiteral("bodyText")).toString();
 }
 
 QString WriterTestDocument::cellText(const QString& cell) const {
-    const auto bound = uno_->bound();
-    const Reference<text::XTextTablesSupplier> supplier(uno_->document(), UNO_QUERY_THROW);
-    const Reference<css::container::XIndexAccess> tables(supplier->getTextTables(),
-                                                         UNO_QUERY_THROW);
-    const Reference<text::XTextTable> table(tables->getByIndex(0), UNO_QUERY_THROW);
-    return toQString(Reference<text::XText>(table->getCellByName(toOUString(cell)), UNO_QUERY_THROW)
-                         ->getString());
+    return helper_->call(QStringLiteral("cellText"), {{QStringLiteral("cell"), cell}}).toString();
 }
 
 bool WriterTestDocument::select(const QString& text) {
-    const auto bound = uno_->bound();
-    const Reference<text::XTextRange> found = uno_->range(text);
-    if (!found.is())
-        return false;
-    return selectionSupplierOf(uno_->document())->select(Any(found));
+    return helper_->call(QStringLiteral("select"), {{QStringLiteral("text"), text}}).toBool();
 }
 
 void WriterTestDocument::selectNothing() {
-    const auto bound = uno_->bound();
-    selectionSupplierOf(uno_->document())->select(Any(uno_->document()->getText()->getStart()));
+    helper_->call(QStringLiteral("selectNothing"));
 }
-
-namespace {
-
-OUString nameProperty(WriterTestDocument::Script script) {
-    return script == WriterTestDocument::Script::Complex ? OUString("CharFontNameComplex")
-                                                         : OUString("CharFontName");
-}
-
-OUString sizeProperty(WriterTestDocument::Script script) {
-    return script == WriterTestDocument::Script::Complex ? OUString("CharHeightComplex")
-                                                         : OUString("CharHeight");
-}
-
-} // namespace
 
 void WriterTestDocument::setFont(const QString& text, Script script, const QString& name,
                                  double size) {
-    const auto bound = uno_->bound();
-    const auto properties = uno_->properties(text);
-    properties->setPropertyValue(nameProperty(script), Any(toOUString(name)));
-    properties->setPropertyValue(sizeProperty(script), Any(float(size)));
+    helper_->call(QStringLiteral("setFont"), {{QStringLiteral("text"), text},
+                                              {QStringLiteral("script"), scriptName(script)},
+                                              {QStringLiteral("name"), name},
+                                              {QStringLiteral("size"), size}});
 }
 
 QString WriterTestDocument::fontName(const QString& text, Script script) const {
-    const auto bound = uno_->bound();
-    OUString name;
-    uno_->properties(text)->getPropertyValue(nameProperty(script)) >>= name;
-    return toQString(name);
+    return helper_
+        ->call(QStringLiteral("fontName"),
+               {{QStringLiteral("text"), text}, {QStringLiteral("script"), scriptName(script)}})
+        .toString();
 }
 
 double WriterTestDocument::fontSize(const QString& text, Script script) const {
-    const auto bound = uno_->bound();
-    float size = 0;
-    uno_->properties(text)->getPropertyValue(sizeProperty(script)) >>= size;
-    return size;
+    return helper_
+        ->call(QStringLiteral("fontSize"),
+               {{QStringLiteral("text"), text}, {QStringLiteral("script"), scriptName(script)}})
+        .toDouble();
 }
 
 void WriterTestDocument::openAnother() {
-    const auto bound = uno_->bound();
-    uno_->open();
+    helper_->call(QStringLiteral("openAnother"));
 }
 
 void WriterTestDocument::closeFirst() {
-    const auto bound = uno_->bound();
-    const Reference<css::util::XCloseable> closeable(uno_->documents.front(), UNO_QUERY_THROW);
-    uno_->documents.erase(uno_->documents.begin());
-    closeable->close(true);
+    helper_->call(QStringLiteral("closeFirst"));
 }
 
 void WriterTestDocument::close() {
-    const auto bound = uno_->bound();
-    while (!uno_->documents.empty()) {
-        const Reference<css::util::XCloseable> closeable(uno_->documents.back(), UNO_QUERY);
-        uno_->documents.pop_back();
-        if (closeable.is())
-            closeable->close(true);
-    }
+    helper_->call(QStringLiteral("close"));
 }
 
 } // namespace velisar

@@ -4,15 +4,19 @@
 #include <QStringList>
 #include <memory>
 
-// A text document in a test's Writer, built and inspected over the test's
-// own UNO connection, independently of the link under test. Texts are found
-// by searching the document, so a test names what it selects instead of
-// computing positions the way the link does.
+// A text document in a test's Writer, built and inspected independently of
+// the link under test, the way a user's Writer holds the document Velisar
+// works on. Texts are found by searching the document, so a test names what
+// it selects instead of computing positions the way the link does.
 //
-// The connections of one process to one office share the office's objects
-// (a link attached after the document works on the document's), so make
-// the document before the link attaches: made while a link is attached, it
-// would have nothing of its own and the constructor refuses.
+// The document is driven over a UNO connection of its own from a helper
+// process (writer_test_document_helper), not from the test's process: all
+// connections of one process to one office share the office's objects, and
+// LibreOffice's runtime does not keep two such connections sound on a
+// loaded machine (their shared proxies outlive a release, or die under a
+// call). So the test's process, like Velisar, has one connection: its link's.
+// Each operation waits for the helper's answer; a failed one throws
+// std::runtime_error with the office's reason.
 
 namespace velisar {
 
@@ -52,8 +56,8 @@ public:
     void close();
 
 private:
-    struct Uno;
-    std::unique_ptr<Uno> uno_;
+    struct Helper;
+    std::unique_ptr<Helper> helper_;
 };
 
 } // namespace velisar
