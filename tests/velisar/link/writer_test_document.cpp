@@ -14,13 +14,6 @@ namespace {
 // the helper bounds each call into the office at a minute itself.
 constexpr int kAnswerLimitMs = 120000;
 
-QJsonArray array(const QStringList& strings) {
-    QJsonArray list;
-    for (const QString& string : strings)
-        list.append(string);
-    return list;
-}
-
 QString scriptName(WriterTestDocument::Script script) {
     return script == WriterTestDocument::Script::Complex ? QStringLiteral("complex")
                                                          : QStringLiteral("western");
@@ -77,8 +70,9 @@ WriterTestDocument::~WriterTestDocument() {
 }
 
 void WriterTestDocument::build(const QStringList& paragraphs, const QStringList& cells) {
-    helper_->call(QStringLiteral("build"), {{QStringLiteral("paragraphs"), array(paragraphs)},
-                                            {QStringLiteral("cells"), array(cells)}});
+    helper_->call(QStringLiteral("build"),
+                  {{QStringLiteral("paragraphs"), QJsonArray::fromStringList(paragraphs)},
+                   {QStringLiteral("cells"), QJsonArray::fromStringList(cells)}});
 }
 
 QString WriterTestDocument::bodyText() const {

@@ -26,13 +26,6 @@ void answer(const QJsonObject& reply) {
     std::cout << QJsonDocument(reply).toJson(QJsonDocument::Compact).toStdString() << std::endl;
 }
 
-QStringList strings(const QJsonValue& value) {
-    QStringList list;
-    for (const QJsonValue& item : value.toArray())
-        list << item.toString();
-    return list;
-}
-
 UnoTestDocument::Script script(const QJsonObject& request) {
     return request[QLatin1String("script")].toString() == QLatin1String("complex")
                ? UnoTestDocument::Script::Complex
@@ -43,8 +36,8 @@ QJsonValue perform(UnoTestDocument& document, const QJsonObject& request) {
     const QString op = request[QLatin1String("op")].toString();
     const QString text = request[QLatin1String("text")].toString();
     if (op == QLatin1String("build"))
-        document.build(strings(request[QLatin1String("paragraphs")]),
-                       strings(request[QLatin1String("cells")]));
+        document.build(request[QLatin1String("paragraphs")].toVariant().toStringList(),
+                       request[QLatin1String("cells")].toVariant().toStringList());
     else if (op == QLatin1String("bodyText"))
         return document.bodyText();
     else if (op == QLatin1String("cellText"))
